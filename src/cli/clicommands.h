@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+// The commands of tolvane5-cli. Each returns the exit status: 0 when the command ran, 1 when a
+// file could not be read or written, 2 for a usage error.
+int RunCliCommand(const QStringList &arguments);
+
+QString CliUsage();

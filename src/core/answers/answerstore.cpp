@@ -1,0 +1,107 @@
+#include "answerstore.h"
+
+#include "messages/commandaborted.h"
+#include "messages/reporterror.h"
+#include "worksheets/worksheets.h"
+
+#include <string>
+
+AnswerIndexError::AnswerIndexError(int page, int copy, int index)
+    : std::out_of_range("answer " + std::to_string(index) + " of page " + std::to_string(page)
+                        + " copy " + std::to_string(copy) + " is outside its list")
+{
+}
+
+Answer &AnswerList::at(int index) const
+{
+    if (index < 0 || index >= m_count)
+        throw AnswerIndexError(m_page, m_copy, index);
+    return m_first[index];
+}
+
+RAnswer::RAnswer()
+{
+    int offset = 0;
+    for (int page = 0; page < PageCount; ++page) {
+        m_offsets[std::size_t(page)] = offset;
+        offset += AnswerCount(page) * CopyCount;
+    }
+    m_answers.resize(std::size_t(offset));
+}
+
+AnswerList RAnswer::Page(int page, int copy)
+{
+    if (page < 0 || page >= PageCount || copy < 0 || copy >= CopyCount)
+        throw std::out_of_range("page " + std::to_string(page) + " copy " + std::to_string(copy)
+                                + " is outside the store");
+    const int count = AnswerCount(page);
+    return AnswerList(m_answers.data() + m_offsets[std::size_t(page)] + copy * count, count, page,
+                      copy);
+}
+
+void RAnswer::resetList(int page, int copy)
+{
+    for (Answer &answer : Page(page, copy))
+        answer = Answer{};
+}
+
+TAnswer::TAnswer(Worksheets &worksheets)
+    : ProgramName(QString::fromUtf16(kProgramName))
+    , VersionNo(kVersionNo)
+    , m_record(new RAnswer)
+    , m_worksheets(worksheets)
+{
+    PAnsw = m_record.get();
+    m_worksheets.clearToOneEmptyRow();
+    RegisterErrorFlag(&ErrFlag);
+}
+
+TAnswer::~TAnswer()
+{
+    UnregisterErrorFlag(&ErrFlag);
+}
+
+void TAnswer::CreateAPage(int x, int y)
+{
+    if (y > LastCopy - 1) {
+        ReportError(18012);
+        throw CommandAborted();
+    }
+    PAnsw->resetList(x, y);
+}
+
+qint32 &TAnswer::counter(CopyCounter which)
+{
+    switch (which) {
+    case CopyCounter::NoOfForm14_0a:
+        return NoOfForm14_0a;
+    case CopyCounter::NoOfForm14_0b:
+        return NoOfForm14_0b;
+    case CopyCounter::NoOfForm14_1:
+        return NoOfForm14_1;
+    case CopyCounter::NoOfForm14_2:
+        return NoOfForm14_2;
+    case CopyCounter::NoOfForm14_3:
+        return NoOfForm14_3;
+    case CopyCounter::NoOfForm15_7:
+        return NoOfForm15_7;
+    case CopyCounter::NoOfForm22_1:
+        return NoOfForm22_1;
+    case CopyCounter::NoOfForm22_3:
+        return NoOfForm22_3;
+    case CopyCounter::NoOfMedExps:
+        return NoOfMedExps;
+    case CopyCounter::NoOfSuitExps:
+        return NoOfSuitExps;
+    case CopyCounter::NoOfCPID:
+        return NoOfCPID;
+    case CopyCounter::None:
+        break;
+    }
+    throw std::invalid_argument("a page without a copy counter has no count");
+}
+
+qint32 TAnswer::counter(CopyCounter which) const
+{
+    return const_cast<TAnswer *>(this)->counter(which);
+}

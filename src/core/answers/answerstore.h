@@ -1,0 +1,158 @@
+#pragma once
+
+#include "pagecatalogue.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct Worksheets;
+
+// The override flag of one answer: a calculation leaves an overridden answer's text alone.
+struct TAObj
+{
+    bool OvRide = false;
+};
+
+// One answer: its text and its own flag object, held by value inside its list.
+struct Answer
+{
+    QString text;
+    TAObj obj;
+};
+
+// An answer index outside its list.
+class AnswerIndexError : public std::out_of_range
+{
+public:
+    AnswerIndexError(int page, int copy, int index);
+};
+
+// The answers of one copy of one page, indexed from 0 to LastAnswer[page]. A list is a view into
+// the store; it is created whole and never resized.
+class AnswerList
+{
+public:
+    AnswerList(Answer *first, int count, int page, int copy)
+        : m_first(first)
+        , m_count(count)
+        , m_page(page)
+        , m_copy(copy)
+    {
+    }
+
+    int count() const { return m_count; }
+    int page() const { return m_page; }
+    int copy() const { return m_copy; }
+
+    // Checked access: an index outside the list throws AnswerIndexError.
+    Answer &at(int index) const;
+    const QString &text(int index) const { return at(index).text; }
+    void setText(int index, const QString &text) const { at(index).text = text; }
+    bool ovRide(int index) const { return at(index).obj.OvRide; }
+    void setOvRide(int index, bool on) const { at(index).obj.OvRide = on; }
+
+    Answer *begin() const { return m_first; }
+    Answer *end() const { return m_first + m_count; }
+
+private:
+    Answer *m_first;
+    int m_count;
+    int m_page;
+    int m_copy;
+};
+
+// The record of all answer lists: 40 pages x 100 copies, and per page the highest copy number
+// that the client file saves.
+struct RAnswer
+{
+    std::array<qint32, PageCount> PgCt{};
+
+    AnswerList Page(int page, int copy);
+
+    // Gives copy `copy` of `page` empty answers with every flag off.
+    void resetList(int page, int copy);
+
+private:
+    friend class TAnswer;
+    RAnswer();
+    // One block holds every answer, pages outer and copies inner, so the whole store comes in one
+    // allocation; offsets[p] is where copy 0 of page p begins.
+    std::vector<Answer> m_answers;
+    std::array<int, PageCount> m_offsets{};
+};
+using PAnswer = RAnswer *;
+
+
+// The in-memory model of one case. Exactly one lives at a time; its owner (the main window, a
+// command of the command-line program) replaces it whole for New and Open.
+class TAnswer
+{
+public:
+    // Creates an empty case and empties the worksheet grids that go with it.
+    explicit TAnswer(Worksheets &worksheets);
+    ~TAnswer();
+    TAnswer(const TAnswer &) = delete;
+    TAnswer &operator=(const TAnswer &) = delete;
+
+    // Gives copy y of page x a fresh list. A copy number above 98 is refused: code 18012 is
+    // reported and CommandAborted ends the running command.
+    void CreateAPage(int x, int y);
+
+    AnswerList Page(int page, int copy) const { return PAnsw->Page(page, copy); }
+    qint32 &PgCt(int page) { return PAnsw->PgCt[std::size_t(page)]; }
+    qint32 PgCt(int page) const { return PAnsw->PgCt[std::size_t(page)]; }
+
+    qint32 &counter(CopyCounter which);
+    qint32 counter(CopyCounter which) const;
+
+    Worksheets &worksheets() const { return m_worksheets; }
+
+    bool ErrFlag = false;
+    PAnswer PAnsw = nullptr;
+    QString ProgramName;
+    double VersionNo = 0;
+
+    qint32 NoOfForm14_0a = 0;
+    qint32 NoOfForm14_0b = 0;
+    qint32 NoOfForm14_1 = 0;
+    qint32 NoOfForm14_2 = 0;
+    qint32 NoOfForm14_3 = 0;
+    qint32 NoOfForm15_7 = 0;
+    qint32 NoOfForm22_1 = 0;
+    qint32 NoOfForm22_3 = 0;
+    qint32 NoOfMedExps = 0;
+    qint32 NoOfSuitExps = 0;
+    qint32 NoOfCPID = 0;
+
+    // Totals of the worksheets, recomputed from zero by every calculation.
+    double TtlWDSettlement = 0;
+    double TtlFuneralBurial = 0;
+    double TtlFiduciaryFees = 0;
+    double TtlWDAttorneyFees = 0;
+    double TtlWDSuitExpenses = 0;
+    double TtlHospMedExps = 0;
+    double TtlSubrogation = 0;
+    double NetWDProceeds = 0;
+    double WDAllocation = 0;
+    double SCAllocation = 0;
+    double TtlMCSettlement = 0;
+    double TtlMCAttorneyFees = 0;
+    double TtlMCSuitExpenses = 0;
+    double TtlMedical = 0;
+    double TtlOther = 0;
+    double TtlLossOfService = 0;
+    double NetMCProceeds = 0;
+    double TimeServiceTotal = 0;
+    double TotalHours = 0;
+
+private:
+    std::unique_ptr<RAnswer> m_record;
+    Worksheets &m_worksheets;
+};
+
+inline constexpr const char16_t *kProgramName = u"Tolvane5 Demo";
+inline constexpr double kVersionNo = 5.11;

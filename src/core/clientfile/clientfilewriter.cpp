@@ -1,0 +1,100 @@
+#include "clientfile.h"
+
+#include "answers/answerstore.h"
+#include "convert/conversions.h"
+#include "convert/numberformat.h"
+#include "convert/textcodec.h"
+#include "convert/textfile.h"
+#include "worksheets/worksheets.h"
+#include "clientfilelayout.h"
+
+namespace {
+
+class LineWriter
+{
+public:
+    void line(const QString &text)
+    {
+        m_text += text;
+        m_text += QLatin1String("\r\n");
+    }
+    void line(QLatin1StringView text)
+    {
+        m_text += text;
+        m_text += QLatin1String("\r\n");
+    }
+    void number(qint64 value) { line(QString::number(value)); }
+
+    // A stored text never holds a line break; one that slipped in keeps its place as " | ", the
+    // one-line form, instead of shifting every later line of the file.
+    void storedText(const QString &text)
+    {
+        if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
+            line(text);
+            return;
+        }
+        QString oneLine = LineBreaksToBars(text);
+        oneLine.replace(QLatin1Char('\r'), QStringLiteral(" | "));
+        oneLine.replace(QLatin1Char('\n'), QStringLiteral(" | "));
+        line(oneLine);
+    }
+
+    QString &text() { return m_text; }
+
+private:
+    QString m_text;
+};
+
+void writeWorksheet(LineWriter &out, const WorksheetSection &section, const WorksheetGrid &grid)
+{
+    out.line(section.header);
+    out.line(kColumnCountLine);
+    out.number(section.columns);
+    out.line(kRowCountLine);
+    out.number(grid.rowCount());
+    for (int column = 0; column < section.columns; ++column) {
+        for (int row = 0; row < grid.rowCount(); ++row)
+            out.storedText(grid.cell(column, row));
+    }
+}
+
+} // namespace
+
+QByteArray WriteClientFile(TAnswer &store)
+{
+    LineWriter out;
+    out.text().reserve(1 << 20);
+    out.line(QString::fromUtf16(kProgramName));
+    out.line(FormatScientific(kVersionNo));
+    out.number(store.NoOfForm15_7);
+    out.number(store.NoOfForm22_3);
+    out.number(store.NoOfCPID);
+
+    out.line(kPageCountsMarker);
+    for (int page = 0; page < PageCount; ++page)
+        out.number(store.PgCt(page));
+
+    out.line(kPageDataMarker);
+    for (int page = 0; page < PageCount; ++page) {
+        const int lastCopy = std::min(store.PgCt(page), LastCopy);
+        for (int copy = 0; copy <= lastCopy; ++copy) {
+            out.line(CopyHeaderLine(page, copy));
+            for (const Answer &answer : store.Page(page, copy)) {
+                out.storedText(answer.text);
+                out.line(answer.obj.OvRide ? QLatin1StringView("1") : QLatin1StringView("0"));
+            }
+        }
+    }
+
+    Worksheets &grids = store.worksheets();
+    for (const WorksheetSection &section : kWorksheetSections) {
+        grids.saveOpenWindow(section.kind);
+        writeWorksheet(out, section, grids.grid(section.kind));
+    }
+    return EncodeFileText(out.text());
+}
+
+QString SaveClientFile(const QString &path, TAnswer &store)
+{
+    return SaveFileContents(path, WriteClientFile(store));
+}

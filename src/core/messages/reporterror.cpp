@@ -1,0 +1,92 @@
+#include "reporterror.h"
+
+#include "mergeposition.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+ErrorPresenter &installedPresenter()
+{
+    static ErrorPresenter presenter;
+    return presenter;
+}
+
+std::vector<bool *> &registeredFlags()
+{
+    static std::vector<bool *> flags;
+    return flags;
+}
+
+} // namespace
+
+void PresentOnStandardError(const ErrorReport &report)
+{
+    QTextStream err(stderr);
+    err << report.code << '\t' << report.message;
+    if (!report.instruction.isEmpty())
+        err << '\t' << report.instruction;
+    err << '\n';
+}
+
+MergePosition &CurrentMergePosition()
+{
+    static MergePosition position;
+    return position;
+}
+
+ErrorReport ComposeErrorReport(quint16 code, const QString &callerText)
+{
+    const ErrorCode split{code};
+    return {code, callerText, MessageText(split.messageNumber()),
+            AddedInstruction(split.instructionDigit())};
+}
+
+ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
+{
+    std::swap(installedPresenter(), presenter);
+    return presenter;
+}
+
+void ReportError(quint16 code, const QString &callerText)
+{
+    // The flag goes up whatever happens while presenting, so a longer job learns of the failure.
+    struct RaiseFlagOnExit
+    {
+        ~RaiseFlagOnExit()
+        {
+            if (!registeredFlags().empty())
+                *registeredFlags().back() = true;
+        }
+    } raise;
+
+    const ErrorReport report = ComposeErrorReport(code, callerText);
+    if (const ErrorPresenter &presenter = installedPresenter())
+        presenter(report);
+    else
+        PresentOnStandardError(report);
+}
+
+void RegisterErrorFlag(bool *flag)
+{
+    registeredFlags().push_back(flag);
+}
+
+void UnregisterErrorFlag(bool *flag)
+{
+    auto &flags = registeredFlags();
+    flags.erase(std::remove(flags.begin(), flags.end(), flag), flags.end());
+}
+
+ScopedErrorPresenter::ScopedErrorPresenter(ErrorPresenter presenter)
+    : m_previous(SetErrorPresenter(std::move(presenter)))
+{
+}
+
+ScopedErrorPresenter::~ScopedErrorPresenter()
+{
+    SetErrorPresenter(std::move(m_previous));
+}

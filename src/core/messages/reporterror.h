@@ -1,0 +1,51 @@
+#pragma once
+
+#include "messagecatalogue.h"
+
+#include <QString>
+
+#include <functional>
+
+// What the user is shown for one reported code.
+struct ErrorReport
+{
+    quint16 code = 0;
+    QString callerText;  // a free note of the caller, kept but not shown
+    QString message;     // the catalogue text of the message number
+    QString instruction; // the added instruction; empty for digit 0
+};
+
+ErrorReport ComposeErrorReport(quint16 code, const QString &callerText = {});
+
+// Shows one report to the user and returns when the user has seen it: the desktop program beeps
+// and shows its modal dialog, the command-line program prints a line, tests record it.
+using ErrorPresenter = std::function<void(const ErrorReport &)>;
+
+// One line: the code, a tab, the message and, where there is one, a tab and the instruction.
+void PresentOnStandardError(const ErrorReport &report);
+
+// Installs the presenter and returns the one it replaces. Without one, reports go to stderr.
+ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
+
+// Looks the code up, hands the report to the presenter and raises the error flag of the
+// current answer store, also when presenting failed.
+void ReportError(quint16 code, const QString &callerText = {});
+
+// The answer store's error flag that ReportError raises: a store registers its flag while it
+// lives, and the one registered last is the current store.
+void RegisterErrorFlag(bool *flag);
+void UnregisterErrorFlag(bool *flag);
+
+// Installs a presenter for the lifetime of a scope (a command, a test) and puts the previous
+// one back afterwards.
+class ScopedErrorPresenter
+{
+public:
+    explicit ScopedErrorPresenter(ErrorPresenter presenter);
+    ~ScopedErrorPresenter();
+    ScopedErrorPresenter(const ScopedErrorPresenter &) = delete;
+    ScopedErrorPresenter &operator=(const ScopedErrorPresenter &) = delete;
+
+private:
+    ErrorPresenter m_previous;
+};

@@ -1,0 +1,79 @@
+#include "settings.h"
+
+#include "convert/conversions.h"
+#include "convert/numberformat.h"
+#include "convert/positionalreader.h"
+#include "convert/textcodec.h"
+#include "convert/textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A magnification below this makes the pages unreadable; such a value starts as 1.
+constexpr double kSmallestMagnification = 0.75;
+constexpr int kRecentFilesShown = 9;
+
+} // namespace
+
+QString SettingsFilePath(const Folders &folders)
+{
+    return AddPathDelimiter(folders.settings) + QStringLiteral("tolvane5.ini");
+}
+
+QString SettingsFileText(const Settings &settings, const Folders &folders)
+{
+    QStringList lines = {
+        FormatScientific(settings.defaultHourlyRate),
+        folders.clientFiles,
+        folders.templates,
+        folders.ptf,
+        folders.pageScreens,
+        settings.wordProcessorProgram,
+        FormatScientific(settings.windowMagnification),
+        QString::number(settings.recentFiles.size()),
+    };
+    lines += settings.recentFiles;
+    return JoinLinesCrLf(lines);
+}
+
+void ParseSettingsFile(const QString &text, Settings &settings, Folders &folders)
+{
+    PositionalReader in(text);
+    settings.defaultHourlyRate = in.readReal();
+    folders.clientFiles = in.readText();
+    for (int i = 0; i < 3; ++i)
+        in.skipLine(); // the folders follow the running program, not the file
+    settings.wordProcessorProgram = in.readText();
+    const double magnification = in.readReal();
+    settings.windowMagnification = magnification < kSmallestMagnification ? 1 : magnification;
+    // A count beyond the lines of the file reads empty entries. Past the end of the file the
+    // reading stops at the nine entries the menu can show, so a damaged count cannot run away.
+    const qint32 count = in.readInteger().value_or(0);
+    settings.recentFiles.clear();
+    for (qint32 i = 0; i < count; ++i) {
+        if (in.atEnd() && i >= kRecentFilesShown)
+            break;
+        settings.recentFiles.append(in.readText());
+    }
+}
+
+void ReadINI(Settings &settings, Folders &folders)
+{
+    const QString path = SettingsFilePath(folders);
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(folders.settings);
+        WriteINI(settings, folders);
+        return;
+    }
+    QByteArray bytes;
+    if (ReadFileContents(path, bytes).isEmpty())
+        ParseSettingsFile(DecodeFileText(bytes), settings, folders);
+}
+
+QString WriteINI(const Settings &settings, const Folders &folders)
+{
+    return SaveFileContents(SettingsFilePath(folders),
+                            EncodeFileText(SettingsFileText(settings, folders)));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "folders.h"
+
+#include <QString>
+#include <QStringList>
+
+// The user settings kept between runs.
+struct Settings
+{
+    double defaultHourlyRate = 0;
+    QString wordProcessorProgram = QStringLiteral("WINWORD.EXE"); // stored and written back only
+    double windowMagnification = 1;
+    QStringList recentFiles; // newest first
+};
+
+// The settings file tolvane5.ini: a list of lines in a fixed order, read and written by position.
+// Lines 3 to 5 carry the folders of the installation that wrote it and are never read back.
+
+// Reads tolvane5.ini of the settings folder into `settings` and `folders.clientFiles`; when the
+// file does not exist, creates the settings folder and writes the file from the current values.
+void ReadINI(Settings &settings, Folders &folders);
+
+// Rewrites tolvane5.ini whole from the current values; empty on success, else what went wrong.
+QString WriteINI(const Settings &settings, const Folders &folders);
+
+QString SettingsFilePath(const Folders &folders);
+
+// The text of a settings file, and the reading of one.
+QString SettingsFileText(const Settings &settings, const Folders &folders);
+void ParseSettingsFile(const QString &text, Settings &settings, Folders &folders);

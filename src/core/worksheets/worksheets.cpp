@@ -1,0 +1,28 @@
+#include "worksheets.h"
+
+WorksheetGrid &Worksheets::grid(WorksheetKind kind)
+{
+    switch (kind) {
+    case WorksheetKind::Kin:
+        return KSchedList;
+    case WorksheetKind::Accounting:
+        return ASchedList;
+    case WorksheetKind::Time:
+        break;
+    }
+    return TSchedList;
+}
+
+void Worksheets::saveOpenWindow(WorksheetKind kind)
+{
+    if (openWindows)
+        openWindows->SaveStringGrid(kind);
+}
+
+void Worksheets::clearToOneEmptyRow()
+{
+    for (WorksheetGrid *grid : {&KSchedList, &ASchedList, &TSchedList}) {
+        grid->clear();
+        grid->setRowCount(1);
+    }
+}
