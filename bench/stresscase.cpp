@@ -28,23 +28,29 @@ void fillKin(WorksheetGrid &kin, int count)
 void fillAccounting(WorksheetGrid &accounting, int count)
 {
     static const QString wrongfulDeath[] = {
-        QStringLiteral("Gross Settlement"),    QStringLiteral("Suit Expenses"),
-        QStringLiteral("Attorney Fees"),       QStringLiteral("Funeral/Burial Exps"),
-        QStringLiteral("Fiduciary Fees"),      QStringLiteral("Hosp/Med Exps"),
+        QStringLiteral("Gross Settlement"),
+        QStringLiteral("Suit Expenses"),
+        QStringLiteral("Attorney Fees"),
+        QStringLiteral("Funeral/Burial Exps"),
+        QStringLiteral("Fiduciary Fees"),
+        QStringLiteral("Hosp/Med Exps"),
         QStringLiteral("Subrogation"),
     };
     static const QString minors[] = {
-        QStringLiteral("Settlement Offer"), QStringLiteral("Medical Expenses"),
-        QStringLiteral("Suit Expenses"),    QStringLiteral("Attorney Fees"),
-        QStringLiteral("Loss of Service"),  QStringLiteral("Other Expenses"),
+        QStringLiteral("Settlement Offer"),
+        QStringLiteral("Medical Expenses"),
+        QStringLiteral("Suit Expenses"),
+        QStringLiteral("Attorney Fees"),
+        QStringLiteral("Loss of Service"),
+        QStringLiteral("Other Expenses"),
     };
     accounting.setRowCount(count);
     for (int row = 0; row < count; ++row) {
         accounting.setCell(0, row,
-                           QStringLiteral("Riverside Methodist Hospital, emergency care | "
-                                          "Account %1, dates of service 03/02/2024 to "
-                                          "03/19/2024 | Balance after insurance adjustments")
-                               .arg(row + 1));
+            QStringLiteral("Riverside Methodist Hospital, emergency care | "
+                           "Account %1, dates of service 03/02/2024 to "
+                           "03/19/2024 | Balance after insurance adjustments")
+                .arg(row + 1));
         accounting.setCell(1, row, wrongfulDeath[row % 7]);
         accounting.setCell(2, row, minors[row % 6]);
         accounting.setCell(3, row, QStringLiteral("$%1.25").arg(1000 + row));
@@ -55,8 +61,9 @@ void fillTime(WorksheetGrid &time, int count)
 {
     time.setRowCount(count);
     for (int row = 0; row < count; ++row) {
-        time.setCell(0, row, QStringLiteral("Telephone conference with the insurer's adjuster "
-                                            "about the settlement offer"));
+        time.setCell(0, row,
+            QStringLiteral("Telephone conference with the insurer's adjuster "
+                           "about the settlement offer"));
         time.setCell(1, row, QStringLiteral("05/%1/2024").arg(row % 28 + 1));
         time.setCell(2, row, QStringLiteral("1.50"));
         time.setCell(3, row, QStringLiteral("$250.00"));

@@ -1,12 +1,15 @@
 #include "clicommands.h"
 
+#include "answers/answerfields.h"
 #include "answers/casedata.h"
 #include "clientfile/clientfile.h"
+#include "convert/conversions.h"
 #include "messages/commandaborted.h"
 
 #include <QTextStream>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -60,18 +63,93 @@ int resave(const QStringList &args)
     return writeCase(args.at(1), theCase);
 }
 
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// Reads IN and calculates once, as opening a case does. A calculation that a refused copy
+// ended has been reported; the case stays as far as it was calculated.
+bool readAndCalculate(const QString &path, CaseData &theCase)
+{
+    if (!readCase(path, theCase))
+        return false;
+    try {
+        theCase.store().Calculate();
+    } catch (const CommandAborted &) { }
+    return true;
+}
+
+int calc(const QStringList &args)
+{
+    CaseData theCase;
+    if (!readAndCalculate(args.at(0), theCase))
+        return FileFailed;
+    return writeCase(args.at(1), theCase);
+}
+
+std::optional<int> numberArgument(const QString &text, int lowest, int highest)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+int answers(const QStringList &args)
+{
+    const std::optional<int> page = numberArgument(args.at(1), 0, PageCount - 1);
+    const std::optional<int> copy
+        = args.size() > 2 ? numberArgument(args.at(2), 0, LastCopy) : std::optional<int>(0);
+    if (!page || !copy) {
+        err() << "tolvane5-cli: PAGE must be 0 to " << PageCount - 1 << " and COPY 0 to "
+              << LastCopy << Qt::endl;
+        return UsageError;
+    }
+    CaseData theCase;
+    if (!readAndCalculate(args.at(0), theCase))
+        return FileFailed;
+    const AnswerList list = theCase.store().Page(*page, *copy);
+    for (int i = 0; i < list.count(); ++i)
+        out() << i << '\t' << (list.ovRide(i) ? '1' : '0') << '\t' << list.text(i) << '\n';
+    out().flush();
+    return Ran;
+}
+
+int totals(const QStringList &args)
+{
+    CaseData theCase;
+    if (!readAndCalculate(args.at(0), theCase))
+        return FileFailed;
+    const TAnswer &store = theCase.store();
+    for (const NamedCounter &counter : kCounterFields)
+        out() << QString::fromUtf16(counter.name) << '\t' << store.*counter.field << '\n';
+    for (const NamedTotal &total : kTotalFields)
+        out() << QString::fromUtf16(total.name) << '\t' << Float2Dollar(store.*total.field) << '\n';
+    out().flush();
+    return Ran;
+}
+
 struct CliCommand
 {
     const char16_t *name;
     const char16_t *arguments;
     const char16_t *purpose;
-    int argumentCount;
+    int fewestArguments;
+    int mostArguments;
     std::function<int(const QStringList &)> run;
 };
 
 const CliCommand kCommands[] = {
-    {u"new", u"OUT.tl5", u"write the client file of a new, empty case", 1, newCase},
-    {u"resave", u"IN.tl5 OUT.tl5", u"read a client file and write it again", 2, resave},
+    {u"new", u"OUT.tl5", u"write the client file of a new, empty case", 1, 1, newCase},
+    {u"resave", u"IN.tl5 OUT.tl5", u"read a client file and write it again", 2, 2, resave},
+    {u"calc", u"IN.tl5 OUT.tl5", u"read a case, calculate it and write it", 2, 2, calc},
+    {u"answers", u"IN.tl5 PAGE [COPY]",
+        u"calculate a case and list the answers of one page copy: index, override flag, text", 2, 3,
+        answers},
+    {u"totals", u"IN.tl5", u"calculate a case and list its counters and totals", 1, 1, totals},
 };
 
 } // namespace
@@ -82,7 +160,8 @@ QString CliUsage()
     for (const CliCommand &command : kCommands) {
         const QString call = QString::fromUtf16(command.name) + QLatin1Char(' ')
             + QString::fromUtf16(command.arguments);
-        usage += QStringLiteral("  %1  %2\n").arg(call, -28).arg(QString::fromUtf16(command.purpose));
+        usage
+            += QStringLiteral("  %1  %2\n").arg(call, -22).arg(QString::fromUtf16(command.purpose));
     }
     return usage;
 }
@@ -94,7 +173,7 @@ int RunCliCommand(const QStringList &arguments)
             if (arguments.first() != QString::fromUtf16(command.name))
                 continue;
             const QStringList rest = arguments.mid(1);
-            if (rest.size() != command.argumentCount)
+            if (rest.size() < command.fewestArguments || rest.size() > command.mostArguments)
                 break;
             try {
                 return command.run(rest);

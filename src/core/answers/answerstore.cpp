@@ -8,9 +8,8 @@
 
 AnswerIndexError::AnswerIndexError(int page, int copy, int index)
     : std::out_of_range("answer " + std::to_string(index) + " of page " + std::to_string(page)
-                        + " copy " + std::to_string(copy) + " is outside its list")
-{
-}
+        + " copy " + std::to_string(copy) + " is outside its list")
+{ }
 
 Answer &AnswerList::at(int index) const
 {
@@ -33,16 +32,16 @@ AnswerList RAnswer::Page(int page, int copy)
 {
     if (page < 0 || page >= PageCount || copy < 0 || copy >= CopyCount)
         throw std::out_of_range("page " + std::to_string(page) + " copy " + std::to_string(copy)
-                                + " is outside the store");
+            + " is outside the store");
     const int count = AnswerCount(page);
-    return AnswerList(m_answers.data() + m_offsets[std::size_t(page)] + copy * count, count, page,
-                      copy);
+    return AnswerList(
+        m_answers.data() + m_offsets[std::size_t(page)] + copy * count, count, page, copy);
 }
 
 void RAnswer::resetList(int page, int copy)
 {
     for (Answer &answer : Page(page, copy))
-        answer = Answer{};
+        answer = Answer {};
 }
 
 TAnswer::TAnswer(Worksheets &worksheets)

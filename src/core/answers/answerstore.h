@@ -41,8 +41,7 @@ public:
         , m_count(count)
         , m_page(page)
         , m_copy(copy)
-    {
-    }
+    { }
 
     int count() const { return m_count; }
     int page() const { return m_page; }
@@ -69,7 +68,7 @@ private:
 // that the client file saves.
 struct RAnswer
 {
-    std::array<qint32, PageCount> PgCt{};
+    std::array<qint32, PageCount> PgCt {};
 
     AnswerList Page(int page, int copy);
 
@@ -82,10 +81,9 @@ private:
     // One block holds every answer, pages outer and copies inner, so the whole store comes in one
     // allocation; offsets[p] is where copy 0 of page p begins.
     std::vector<Answer> m_answers;
-    std::array<int, PageCount> m_offsets{};
+    std::array<int, PageCount> m_offsets {};
 };
 using PAnswer = RAnswer *;
-
 
 // The in-memory model of one case. Exactly one lives at a time; its owner (the main window, a
 // command of the command-line program) replaces it whole for New and Open.
@@ -101,6 +99,10 @@ public:
     // Gives copy y of page x a fresh list. A copy number above 98 is refused: code 18012 is
     // reported and CommandAborted ends the running command.
     void CreateAPage(int x, int y);
+
+    // Recalculates the whole case: totals, page counts and every calculated page, in a fixed
+    // order. A call during a running calculation only brings open worksheets into the grids.
+    void Calculate();
 
     AnswerList Page(int page, int copy) const { return PAnsw->Page(page, copy); }
     qint32 &PgCt(int page) { return PAnsw->PgCt[std::size_t(page)]; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "worksheets/worksheets.h"
 #include "answerstore.h"
+#include "worksheets/worksheets.h"
 
 #include <memory>
 

@@ -11,22 +11,22 @@ using C = CopyCounter;
 using O = PageOpener;
 using P = PrintRule;
 
-constexpr PickerLabelRule noLabel{};
+constexpr PickerLabelRule noLabel {};
 constexpr PickerLabelRule answerLabel(int answer, int maxCharacters = 0)
 {
     return {answer, answer, maxCharacters, false};
 }
-constexpr PickerLabelRule pageNumberLabel{-1, -1, 0, true};
+constexpr PickerLabelRule pageNumberLabel {-1, -1, 0, true};
 
-constexpr PageInfo reserved{200, K::Reserved, C::None, O::None, nullptr, P::No, 1750, false,
-                            nullptr, noLabel};
+constexpr PageInfo reserved {
+    200, K::Reserved, C::None, O::None, nullptr, P::No, 1750, false, nullptr, noLabel};
 
 // clang-format off
 constexpr std::array<PageInfo, PageCount> kPages = {{
     /*  0 */ {50,  K::Single,       C::None,          O::Show,    nullptr,                    P::Yes, 1100, false, u"tvwGeneralInformation", noLabel},
     /*  1 */ {50,  K::Single,       C::None,          O::Show,    u"CalcForm14_0F",           P::Yes, 1500, true,  u"tvwForm14_0F", noLabel},
     /*  2 */ {75,  K::Single,       C::None,          O::Show,    u"CalcForm14_0B",           P::Yes, 1500, true,  u"tvwForm14_0B", noLabel},
-    /*  3 */ {50,  K::Continuation, C::NoOfForm14_1,  O::Picker,  u"CalcForm14_1",            P::Yes, 1100, false, u"tvwForm14_1", answerLabel(4)},
+    /*  3 */ {50,  K::Continuation, C::NoOfForm14_1,  O::Picker,  u"CalcForm14_1",            P::Copy0Only, 1100, false, u"tvwForm14_1", answerLabel(4)},
     /*  4 */ {125, K::Continuation, C::NoOfForm14_2,  O::Picker,  u"CalcForm14_2F",           P::Yes, 1550, true,  u"tvwForm14_2F", {19, 6, 0, false}},
     /*  5 */ {25,  K::Single,       C::None,          O::Show,    u"CalcForm14_2B",           P::Yes, 1350, false, u"tvwForm14_2B", noLabel},
     /*  6 */ {100, K::Continuation, C::NoOfForm14_3,  O::Picker,  u"CalcForm14_3F",           P::Yes, 1450, true,  u"tvwForm14_3F", {16, 6, 0, false}},

@@ -25,8 +25,8 @@ QString SaveClientFile(const QString &path, TAnswer &store);
 
 struct ClientFileOpenResult
 {
-    bool read = false;   // the case was read
-    QString ioError;     // the file could not be read at all; the store is untouched
+    bool read = false; // the case was read
+    QString ioError; // the file could not be read at all; the store is untouched
 };
 
 // Reads a client file from disk into a freshly created store.

@@ -9,10 +9,10 @@
 
 // The fixed lines and the order of sections that the writer and the reader of client files share.
 
-inline constexpr QLatin1StringView kPageCountsMarker{"***** Page Counts"};
-inline constexpr QLatin1StringView kPageDataMarker{"***** Page Data"};
-inline constexpr QLatin1StringView kColumnCountLine{"Column Count"};
-inline constexpr QLatin1StringView kRowCountLine{"Row Count"};
+inline constexpr QLatin1StringView kPageCountsMarker {"***** Page Counts"};
+inline constexpr QLatin1StringView kPageDataMarker {"***** Page Data"};
+inline constexpr QLatin1StringView kColumnCountLine {"Column Count"};
+inline constexpr QLatin1StringView kRowCountLine {"Row Count"};
 
 inline QString CopyHeaderLine(int page, int copy)
 {

@@ -1,12 +1,12 @@
 #include "clientfile.h"
 
 #include "answers/answerstore.h"
+#include "clientfilelayout.h"
 #include "convert/positionalreader.h"
 #include "convert/textcodec.h"
 #include "convert/textfile.h"
 #include "messages/reporterror.h"
 #include "worksheets/worksheets.h"
-#include "clientfilelayout.h"
 
 #include <array>
 #include <cmath>
@@ -31,7 +31,7 @@ struct FileHead
     qint32 noOfForm15_7 = 0;
     qint32 noOfForm22_3 = 0;
     qint32 noOfCPID = 0;
-    std::array<qint32, PageCount> pageCounts{};
+    std::array<qint32, PageCount> pageCounts {};
 };
 
 std::optional<qint32> readCount(PositionalReader &in, qint32 lowest, qint32 highest)

@@ -1,12 +1,12 @@
 #include "clientfile.h"
 
 #include "answers/answerstore.h"
+#include "clientfilelayout.h"
 #include "convert/conversions.h"
 #include "convert/numberformat.h"
 #include "convert/textcodec.h"
 #include "convert/textfile.h"
 #include "worksheets/worksheets.h"
-#include "clientfilelayout.h"
 
 namespace {
 

@@ -122,6 +122,17 @@ QString TrimLeading(const QString &text)
     return text.mid(start);
 }
 
+QString TrimBlanks(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= 32)
+        ++start;
+    while (end > start && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.mid(start, end - start);
+}
+
 QString LineBreaksToBars(const QString &text)
 {
     QString oneLine = text;

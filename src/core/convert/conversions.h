@@ -13,7 +13,7 @@ QString RemoveCommasAndSigns(const QString &text);
 double Str2Float_P(const QString &text); // as entered; code 21182
 double Str2Float_2(const QString &text); // rounded to cents; code 21202
 double Str2Float_0(const QString &text); // rounded to a whole number; code 21192
-qint32 Str2Int(const QString &text);     // code 21212
+qint32 Str2Int(const QString &text); // code 21212
 
 // Grouping and two decimals, no padding: 1234.5 gives "1,234.50".
 QString Float2Dollar(double value);
@@ -22,6 +22,8 @@ QString Float2Str_8(double value);
 
 QString TrimTrailingSpaces(const QString &text);
 QString TrimLeading(const QString &text);
+// Without the characters of code 32 or less at either end.
+QString TrimBlanks(const QString &text);
 
 // The one-line form of a multi-line text: each CR LF is kept as " | ".
 QString LineBreaksToBars(const QString &text);

@@ -119,7 +119,7 @@ QString FormatScientific(double value)
     significantDigits(value, digits, exponent);
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%c%c.%sE%c%04d", value < 0 ? '-' : ' ', digits[0],
-                  digits.substr(1).c_str(), exponent < 0 ? '-' : '+', std::abs(exponent));
+        digits.substr(1).c_str(), exponent < 0 ? '-' : '+', std::abs(exponent));
     return QString::fromLatin1(buffer);
 }
 

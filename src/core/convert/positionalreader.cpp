@@ -18,8 +18,7 @@ bool isBlank(QChar c)
 
 PositionalReader::PositionalReader(QString text)
     : m_text(std::move(text))
-{
-}
+{ }
 
 void PositionalReader::skipLineEnd()
 {
@@ -84,9 +83,9 @@ qsizetype PositionalReader::linesLeft() const
     qsizetype lines = 0;
     for (qsizetype i = m_pos; i < m_text.size(); ++i) {
         const QChar c = m_text.at(i);
-        if (c == QLatin1Char('\n') || (c == QLatin1Char('\r')
-                                       && (i + 1 == m_text.size()
-                                           || m_text.at(i + 1) != QLatin1Char('\n'))))
+        if (c == QLatin1Char('\n')
+            || (c == QLatin1Char('\r')
+                && (i + 1 == m_text.size() || m_text.at(i + 1) != QLatin1Char('\n'))))
             ++lines;
     }
     if (m_pos < m_text.size() && !isLineEnd(m_text.back()))

@@ -9,16 +9,16 @@ QString SaveFileContents(const QString &path, const QByteArray &contents)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path),
-                                                         file.errorString());
+        return QStringLiteral("Cannot write %1: %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     if (file.write(contents) != contents.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
     }
     if (!file.commit())
-        return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path),
-                                                         file.errorString());
+        return QStringLiteral("Cannot write %1: %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     return {};
 }
 
@@ -28,12 +28,12 @@ QString ReadFileContents(const QString &path, QByteArray &contents)
     if (QFileInfo(path).isDir())
         return QStringLiteral("Cannot read %1: it is a folder").arg(QDir::toNativeSeparators(path));
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path),
-                                                        file.errorString());
+        return QStringLiteral("Cannot read %1: %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     contents = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path),
-                                                        file.errorString());
+        return QStringLiteral("Cannot read %1: %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     return {};
 }
 

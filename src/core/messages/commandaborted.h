@@ -20,8 +20,7 @@ public:
     explicit InstalledFileError(QString path, QString reason = {})
         : m_path(std::move(path))
         , m_reason(std::move(reason))
-    {
-    }
+    { }
     const QString &path() const { return m_path; }
     QString message() const
     {

@@ -40,9 +40,9 @@ MergePosition &CurrentMergePosition()
 
 ErrorReport ComposeErrorReport(quint16 code, const QString &callerText)
 {
-    const ErrorCode split{code};
+    const ErrorCode split {code};
     return {code, callerText, MessageText(split.messageNumber()),
-            AddedInstruction(split.instructionDigit())};
+        AddedInstruction(split.instructionDigit())};
 }
 
 ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
@@ -83,8 +83,7 @@ void UnregisterErrorFlag(bool *flag)
 
 ScopedErrorPresenter::ScopedErrorPresenter(ErrorPresenter presenter)
     : m_previous(SetErrorPresenter(std::move(presenter)))
-{
-}
+{ }
 
 ScopedErrorPresenter::~ScopedErrorPresenter()
 {

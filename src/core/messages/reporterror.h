@@ -10,8 +10,8 @@
 struct ErrorReport
 {
     quint16 code = 0;
-    QString callerText;  // a free note of the caller, kept but not shown
-    QString message;     // the catalogue text of the message number
+    QString callerText; // a free note of the caller, kept but not shown
+    QString message; // the catalogue text of the message number
     QString instruction; // the added instruction; empty for digit 0
 };
 

@@ -74,6 +74,6 @@ void ReadINI(Settings &settings, Folders &folders)
 
 QString WriteINI(const Settings &settings, const Folders &folders)
 {
-    return SaveFileContents(SettingsFilePath(folders),
-                            EncodeFileText(SettingsFileText(settings, folders)));
+    return SaveFileContents(
+        SettingsFilePath(folders), EncodeFileText(SettingsFileText(settings, folders)));
 }

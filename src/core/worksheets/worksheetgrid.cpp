@@ -4,8 +4,7 @@
 
 WorksheetGrid::WorksheetGrid(int columnCount)
     : m_columnCount(columnCount)
-{
-}
+{ }
 
 void WorksheetGrid::setRowCount(int rows)
 {

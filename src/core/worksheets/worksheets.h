@@ -18,9 +18,9 @@ public:
 // The three worksheet grids of a case, owned beside the answer store.
 struct Worksheets
 {
-    WorksheetGrid KSchedList{13}; // kin, survivors and claimants
-    WorksheetGrid ASchedList{4};  // accounting
-    WorksheetGrid TSchedList{4};  // time and services
+    WorksheetGrid KSchedList {13}; // kin, survivors and claimants
+    WorksheetGrid ASchedList {4}; // accounting
+    WorksheetGrid TSchedList {4}; // time and services
     WorksheetWindows *openWindows = nullptr;
 
     WorksheetGrid &grid(WorksheetKind kind);

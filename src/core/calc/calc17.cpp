@@ -1,0 +1,9 @@
+// Itemization of suit expenses: the suit expenses of either claim, 37 printed lines to a sheet.
+
+#include "pageroutines.h"
+#include "schedulesheets.h"
+
+void CalcSuit(CalcContext &context, int copy)
+{
+    WriteScheduleSheet(context, Schedule::Suit, 17, copy, context.store.NoOfSuitExps);
+}

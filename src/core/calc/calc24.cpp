@@ -1,0 +1,12 @@
+// Form 22.01, entry setting hearing in a minor's settlement.
+
+#include "calccontext.h"
+#include "pageroutines.h"
+#include "pagewriter.h"
+
+void CalcForm22_01(CalcContext &context)
+{
+    const PageWriter page(context.store, 24);
+    page.writeCaption(context.G);
+    page.writeGuarded(7, UpperAscii(context.G.text(2)));
+}

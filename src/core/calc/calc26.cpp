@@ -1,0 +1,12 @@
+// Form 14.4, entry approving the report of distribution.
+
+#include "calccontext.h"
+#include "pageroutines.h"
+#include "pagewriter.h"
+
+void CalcForm14_4(CalcContext &context)
+{
+    const PageWriter page(context.store, 26);
+    page.writeCaption(context.G);
+    page.writeGuarded(6, UpperAscii(context.G.text(2)));
+}

@@ -1,0 +1,13 @@
+// Form 15.7, application for authority to expend funds: one copy per application.
+
+#include "calccontext.h"
+#include "pageroutines.h"
+#include "pagewriter.h"
+
+void CalcForm15_7(CalcContext &context, int copy)
+{
+    const PageWriter page(context.store, 27, copy);
+    page.writeCaption(context.G);
+    page.write(22, ClientNames(context.G));
+    page.writeGuarded(26, context.G.text(2));
+}

@@ -1,0 +1,130 @@
+// The calculation driver: the whole case is recalculated in a fixed order every time.
+
+#include "calculate.h"
+
+#include "answers/answerstore.h"
+#include "calccontext.h"
+#include "calctotals.h"
+#include "pageroutines.h"
+
+#include <algorithm>
+
+namespace {
+
+struct CalculationStep
+{
+    void (*once)(CalcContext &) = nullptr;
+    void (*perCopy)(CalcContext &, int copy) = nullptr;
+    qint32 TAnswer::*copies = nullptr; // the counter of copies a per-copy step runs for
+};
+
+constexpr CalculationStep once(void (*routine)(CalcContext &))
+{
+    return {routine, nullptr, nullptr};
+}
+
+constexpr CalculationStep perCopy(void (*routine)(CalcContext &, int), qint32 TAnswer::*copies)
+{
+    return {nullptr, routine, copies};
+}
+
+// The page routines in the order they run, after the totals and page counts. Pages that repeat
+// answers of other pages come after them: 8 before 9, 9 before 11, 13 and 35.
+const CalculationStep kSequence[] = {
+    once(CalcForm14_0F),
+    once(CalcForm14_0B),
+    perCopy(CalcForm14_1, &TAnswer::NoOfForm14_1),
+    perCopy(CalcForm14_2F, &TAnswer::NoOfForm14_2),
+    once(CalcForm14_2B),
+    perCopy(CalcForm14_3F, &TAnswer::NoOfForm14_3),
+    once(CalcForm14_3B),
+    once(CalcForm22_0F),
+    once(CalcForm22_0B),
+    perCopy(CalcForm22_1, &TAnswer::NoOfForm22_1),
+    once(CalcForm22_2),
+    perCopy(CalcForm22_3, &TAnswer::NoOfForm22_3),
+    once(CalcForm22_4),
+    perCopy(CalcMedical, &TAnswer::NoOfMedExps),
+    once(CalcRetainer_1),
+    once(CalcRetainer_2),
+    perCopy(CalcSuit, &TAnswer::NoOfSuitExps),
+    perCopy(CalcForm14_0KinCont, &TAnswer::NoOfForm14_0a),
+    perCopy(CalcForm14_0SurvCont, &TAnswer::NoOfForm14_0b),
+    once(CalcApplicationAttyFee),
+    once(CalcEntryAttyFees),
+    once(CalcForm22_01),
+    once(CalcForm14_01),
+    once(CalcForm14_4),
+    perCopy(CalcForm15_7, &TAnswer::NoOfForm15_7),
+    perCopy(CalcCPID, &TAnswer::NoOfCPID),
+    once(CalcForm22_5F),
+    once(CalcForm22_5B),
+    once(CalcForm22_6),
+    once(CalcForm22_7),
+};
+
+BusyCursorHook &busyCursorHook()
+{
+    static BusyCursorHook hook;
+    return hook;
+}
+
+// Set while a calculation runs: a modal message inside one lets the screen ask for another.
+bool calculationInProgress = false;
+
+// Ends the run whichever way it ends: the default cursor back, the flag cleared.
+class RunGuard
+{
+public:
+    RunGuard()
+    {
+        calculationInProgress = true;
+        if (busyCursorHook())
+            busyCursorHook()(true);
+    }
+    ~RunGuard()
+    {
+        if (busyCursorHook())
+            busyCursorHook()(false);
+        calculationInProgress = false;
+    }
+    RunGuard(const RunGuard &) = delete;
+    RunGuard &operator=(const RunGuard &) = delete;
+};
+
+void runSequence(TAnswer &store)
+{
+    CalcContext context(store);
+    CalcTotals(context);
+    // A message of the totals and page counts (the 99-page limits) leaves no error behind.
+    store.ErrFlag = false;
+    for (const CalculationStep &step : kSequence) {
+        if (step.once) {
+            step.once(context);
+            continue;
+        }
+        // A counter past the store's hundred copies has been reported; the copies the store
+        // holds are still calculated, never one beyond them.
+        const int copies = std::min<qint32>(store.*step.copies, CopyCount);
+        for (int copy = 0; copy < copies; ++copy)
+            step.perCopy(context, copy);
+    }
+}
+
+} // namespace
+
+BusyCursorHook SetBusyCursorHook(BusyCursorHook hook)
+{
+    std::swap(busyCursorHook(), hook);
+    return hook;
+}
+
+void TAnswer::Calculate()
+{
+    for (WorksheetKind kind : {WorksheetKind::Kin, WorksheetKind::Accounting, WorksheetKind::Time})
+        m_worksheets.saveOpenWindow(kind);
+    if (calculationInProgress)
+        return;
+    RunGuard guard;
+    runSequence(*this);
+}

@@ -1,0 +1,49 @@
+#include "pagewriter.h"
+
+#include "calccontext.h"
+#include "convert/conversions.h"
+
+PageWriter::PageWriter(TAnswer &store, int page, int copy)
+    : m_answers(store.Page(page, copy))
+{ }
+
+void PageWriter::writeGuarded(int index, const QString &text) const
+{
+    if (!m_answers.ovRide(index))
+        m_answers.setText(index, text);
+}
+
+void PageWriter::writeAmount(int index, double amount) const
+{
+    write(index, Float2Dollar(amount));
+}
+
+void PageWriter::writeAmountGuarded(int index, double amount) const
+{
+    writeGuarded(index, Float2Dollar(amount));
+}
+
+void PageWriter::writeNumber(int index, int number) const
+{
+    write(index, QString::number(number));
+}
+
+void PageWriter::clear(int first, int last) const
+{
+    for (int index = first; index <= last; ++index)
+        m_answers.setText(index, QString());
+}
+
+void PageWriter::clearGuarded(int first, int last) const
+{
+    for (int index = first; index <= last; ++index)
+        writeGuarded(index, QString());
+}
+
+void PageWriter::writeCaption(const AnswerList &g) const
+{
+    write(0, UpperAscii(g.text(3)));
+    write(1, UpperAscii(g.text(1)));
+    write(2, UpperAscii(g.text(0)));
+    write(3, UpperAscii(g.text(4)));
+}
