@@ -4,7 +4,14 @@
 #include "answers/casedata.h"
 #include "clientfile/clientfile.h"
 #include "convert/conversions.h"
+#include "documents/pdfconversion.h"
+#include "documents/printplan.h"
+#include "documents/rtfdocument.h"
 #include "messages/commandaborted.h"
+#include "settings/folders.h"
+
+#include <QDate>
+#include <QFileInfo>
 
 #include <QTextStream>
 
@@ -132,6 +139,80 @@ int totals(const QStringList &args)
     return Ran;
 }
 
+int usageError(const QString &message)
+{
+    err() << "tolvane5-cli: " << message << Qt::endl;
+    return UsageError;
+}
+
+QString validFormNames()
+{
+    QStringList names;
+    for (const PrintBox &box : PrintBoxes())
+        names += QString::fromUtf16(box.name).mid(3);
+    return names.join(QStringLiteral(", "));
+}
+
+// print IN.tl5 (--all | --forms LIST) -o OUT.rtf [--pdf OUT.pdf]
+int print(const QStringList &args)
+{
+    QString input;
+    QString rtfPath;
+    QString pdfPath;
+    QList<const PrintBox *> ticked;
+    bool all = false;
+    bool formsGiven = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        if (arg == u"--all") {
+            all = true;
+        } else if (arg == u"--forms" && hasValue) {
+            formsGiven = true;
+            for (const QString &name : args.at(++i).split(u',', Qt::SkipEmptyParts)) {
+                const PrintBox *box = FindPrintBox(name.trimmed());
+                if (!box)
+                    return usageError(QStringLiteral("unknown form %1; the forms are: %2")
+                                          .arg(name, validFormNames()));
+                ticked.append(box);
+            }
+        } else if (arg == u"-o" && hasValue) {
+            rtfPath = args.at(++i);
+        } else if (arg == u"--pdf" && hasValue) {
+            pdfPath = args.at(++i);
+        } else if (input.isEmpty() && !arg.startsWith(u'-')) {
+            input = arg;
+        } else {
+            return usageError(QStringLiteral("unexpected argument %1").arg(arg));
+        }
+    }
+    if (input.isEmpty() || rtfPath.isEmpty() || all == formsGiven)
+        return usageError(QStringLiteral("print needs IN.tl5, one of --all and --forms LIST, and "
+                                         "-o OUT.rtf"));
+    if (all) {
+        for (const PrintBox &box : PrintBoxes())
+            ticked.append(&box);
+    }
+    if (ticked.isEmpty())
+        return usageError(QStringLiteral("--forms names no form; the forms are: %1")
+                              .arg(validFormNames()));
+
+    CaseData theCase;
+    if (!readAndCalculate(input, theCase))
+        return FileFailed;
+    const Folders folders = Folders::ForRunningProgram();
+    RtfDocument document(theCase.store(), folders.templates, folders.pageData);
+    BuildPrintDocument(theCase.store(), document, ticked,
+                       {QFileInfo(input).fileName(), QDate::currentDate()});
+    if (const QString error = document.SaveDocument(rtfPath); !error.isEmpty())
+        return fail(error);
+    if (!pdfPath.isEmpty()) {
+        if (const QString error = ConvertRtfToPdf(rtfPath, pdfPath); !error.isEmpty())
+            return fail(error);
+    }
+    return Ran;
+}
+
 struct CliCommand
 {
     const char16_t *name;
@@ -150,6 +231,10 @@ const CliCommand kCommands[] = {
         u"calculate a case and list the answers of one page copy: index, override flag, text", 2, 3,
         answers},
     {u"totals", u"IN.tl5", u"calculate a case and list its counters and totals", 1, 1, totals},
+    {u"print", u"IN.tl5 (--all | --forms LIST) -o OUT.rtf [--pdf OUT.pdf]",
+     u"calculate a case and print the chosen forms to RTF (and PDF); LIST names forms "
+     u"without their cbx prefix, comma-separated (14_0,14_2,KinWk)",
+     3, 7, print},
 };
 
 } // namespace
@@ -160,8 +245,8 @@ QString CliUsage()
     for (const CliCommand &command : kCommands) {
         const QString call = QString::fromUtf16(command.name) + QLatin1Char(' ')
             + QString::fromUtf16(command.arguments);
-        usage
-            += QStringLiteral("  %1  %2\n").arg(call, -22).arg(QString::fromUtf16(command.purpose));
+        usage += QStringLiteral("  tolvane5-cli %1\n      %2\n")
+                     .arg(call, QString::fromUtf16(command.purpose));
     }
     return usage;
 }

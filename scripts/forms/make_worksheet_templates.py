@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Writes the worksheet printout templates data/RTF/page28.rtf, page29.rtf and Page30.rtf.
+
+Page 28 lists 21 kin to a page, slot s in answers 6s+2 to 6s+7; pages 29 and 30 list 49 lines
+to a page, slot s in answers 4s+2 to 4s+5. Answers 0 and 1 are the client file name and the date.
+
+    /usr/bin/python3 scripts/forms/make_worksheet_templates.py data/RTF
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rtf_house import TEXT_WIDTH, paragraph, table_row, template, write  # noqa: E402
+
+
+def heading(title):
+    return [
+        paragraph(title, size=28, bold=True, space_after=60),
+        paragraph(r"Client file: /*0/\tab Printed /*1/", size=18, space_after=160),
+    ]
+
+
+def kin_page():
+    widths = [3700, 1500, 1150, 1850, 800, 1080]
+    assert sum(widths) == TEXT_WIDTH
+    body = heading("Kin, Survivors and Claimants")
+    body.append(table_row(["Name and address", "Relationship", "Date of birth",
+                           "Wrongful death forms", "Minor claim", r"\qr Amount"],
+                          widths, size=16, bold=True, border_bottom=True))
+    for s in range(21):
+        a = 6 * s + 2
+        body.append(table_row(["/*%d/" % a, "/*%d/" % (a + 1), "/*%d/" % (a + 2),
+                               "/*%d/" % (a + 3), r"\qc /*%d/" % (a + 4), r"\qr /*%d/" % (a + 5)],
+                              widths, size=16))
+    body.append(r"\pard\plain\f4\fs16\par")
+    return template(body)
+
+
+def line_page(title, headers, widths, aligns, slot_order):
+    """49 one-line rows; slot_order maps the four columns to the answers 4s+2 .. 4s+5."""
+    assert sum(widths) == TEXT_WIDTH
+    body = heading(title)
+    body.append(table_row(["%s%s" % (a, h) for a, h in zip(aligns, headers)],
+                          widths, size=18, bold=True, border_bottom=True))
+    for s in range(49):
+        first = 4 * s + 2
+        cells = ["%s/*%d/" % (aligns[c], first + slot_order[c]) for c in range(4)]
+        body.append(table_row(cells, widths, size=18))
+    body.append(r"\pard\plain\f4\fs16\par")
+    return template(body)
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else "data/RTF"
+    write(os.path.join(out, "page28.rtf"), kin_page())
+    write(os.path.join(out, "page29.rtf"), line_page(
+        "Accounting Worksheet",
+        ["Description", "Wrongful death", "Minors and adult wards", "Amount"],
+        [3900, 2500, 2500, 1180], ["", "", "", r"\qr "], [0, 1, 2, 3]))
+    write(os.path.join(out, "Page30.rtf"), line_page(
+        "Time and Services Worksheet",
+        ["Date", "Description of service", "Hours", "Hourly rate"],
+        [1300, 6200, 1100, 1480], ["", "", r"\qr ", r"\qr "], [0, 1, 2, 3]))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,271 @@
+#include "mergepage.h"
+
+#include "answers/answerstore.h"
+#include "convert/conversions.h"
+#include "convert/numberformat.h"
+#include "messages/mergeposition.h"
+#include "messages/reporterror.h"
+#include "pagedatafile.h"
+#include "rtftext.h"
+#include "words.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+bool isKind(QChar c)
+{
+    switch (c.unicode()) {
+    case u'*':
+    case u'<':
+    case u'$':
+    case u'#':
+    case u'+':
+    case u'@':
+    case u'%':
+    case u'&':
+    case u'^':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Kinds whose text prints in the override colour when the user has overridden the answer.
+bool usesOverrideColour(QChar kind)
+{
+    return kind != u'@' && kind != u'&';
+}
+
+// Amount kinds: an empty answer prints nothing on a page that blanks its zeros.
+QString renderAmount(QChar kind, const QString &answer, int page)
+{
+    const QString bare = RemoveCommasAndSigns(answer);
+    if (bare.isEmpty() && IsBlankZeroPage(page))
+        return QString();
+    const double value = Str2Float_2(answer);
+    if (kind == u'$')
+        return GroupThousands(FormatFixed(value, 2));
+    const QString whole = GroupThousands(FormatFixed(value, 0));
+    if (kind == u'@')
+        return whole.rightJustified(8, u' ');
+    return whole;
+}
+
+// A marker as the scan reads it: where its characters stand in the text (line breaks inside it
+// are skipped), its kind and answer index.
+struct Marker
+{
+    QChar kind;
+    int index = 0;
+    qsizetype end = 0; // position behind the characters the marker takes
+};
+
+enum class MarkerScan { NotAMarker, Marker, PastEnd };
+
+// Reads the marker that begins with the "/" at `slash`. `afterSlash` receives the position
+// behind the line breaks that stand directly behind the slash, which the merge drops in any case.
+MarkerScan readMarker(const QString &text, qsizetype slash, qsizetype &afterSlash, Marker &marker)
+{
+    const qsizetype n = text.size();
+    auto skipBreaks = [&](qsizetype pos) {
+        while (pos < n && isLineBreak(text.at(pos)))
+            ++pos;
+        return pos;
+    };
+    // The characters of the marker with its inner line breaks left out.
+    std::vector<qsizetype> chars{slash};
+    qsizetype pos = skipBreaks(slash + 1);
+    afterSlash = pos;
+    if (pos >= n)
+        return MarkerScan::PastEnd;
+    if (!isKind(text.at(pos)))
+        return MarkerScan::NotAMarker;
+    marker.kind = text.at(pos);
+    chars.push_back(pos);
+
+    int digits = 0;
+    pos = skipBreaks(pos + 1);
+    while (true) {
+        if (pos >= n)
+            return MarkerScan::PastEnd;
+        if (!isDigit(text.at(pos)))
+            return MarkerScan::NotAMarker;
+        marker.index = marker.index * 10 + (text.at(pos).unicode() - u'0');
+        chars.push_back(pos);
+        ++digits;
+        if (digits == 3)
+            break;
+        pos = skipBreaks(pos + 1);
+        if (pos >= n)
+            return MarkerScan::PastEnd;
+        if (text.at(pos) == u'/')
+            break;
+    }
+    // The marker takes 4, 5 or 6 characters by the value of its index, so "/$05/" takes
+    // "/$05" and leaves its closing "/".
+    const std::size_t length = marker.index < 10 ? 4 : marker.index < 100 ? 5 : 6;
+    qsizetype next = chars.back() + 1;
+    while (chars.size() < length) {
+        if (next >= n)
+            return MarkerScan::PastEnd;
+        chars.push_back(next++);
+    }
+    marker.end = chars.at(length - 1) + 1;
+    return MarkerScan::Marker;
+}
+
+} // namespace
+
+QString CheckBoxFontSwitch(const QString &text)
+{
+    if (!text.contains(u"Wingdings"))
+        return {};
+    const qsizetype table = text.indexOf(u"fonttbl");
+    if (table < 0)
+        return {};
+    const qsizetype limit = text.size() - 4;
+    qsizetype pos = table + 7;
+    while (pos < limit) {
+        pos = text.indexOf(u"\\f", pos);
+        if (pos < 0 || pos >= limit)
+            return {};
+        qsizetype digitsEnd = pos + 2;
+        while (digitsEnd < text.size() && digitsEnd - pos - 2 < 3 && isDigit(text.at(digitsEnd)))
+            ++digitsEnd;
+        if (digitsEnd == pos + 2) {
+            pos += 2;
+            continue;
+        }
+        const QString number = text.mid(pos + 2, digitsEnd - pos - 2);
+        const qsizetype semicolon = text.indexOf(u';', digitsEnd);
+        const qsizetype entryEnd
+            = semicolon < 0 ? text.size() : std::min(semicolon + 1, digitsEnd + 100);
+        if (text.mid(digitsEnd, entryEnd - digitsEnd).toUpper().contains(u"WINGDINGS"))
+            return QStringLiteral("\\f") + number + u' ';
+        pos = entryEnd;
+    }
+    return {};
+}
+
+int PageMerger::GetNumFromText(const QString &text, qsizetype position)
+{
+    if (position >= text.size() - 4) {
+        ReportError(21070);
+        return -1;
+    }
+    int value = -1;
+    QString collected;
+    for (qsizetype i = position; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u' ' || c == u'\\' || c == u'{' || c == u'}')
+            break;
+        collected += c;
+        if (const std::optional<qint32> read = ParseIntegerText(collected))
+            value = *read;
+        else
+            ReportError(21060);
+    }
+    return value;
+}
+
+QString PageMerger::MergePage(const QString &text, const QString &pageDataText,
+                              const TAnswer &store, int page, int copy)
+{
+    if (!PageDataFileIsSound(pageDataText)) {
+        ReportError(21011);
+        return text;
+    }
+    const AnswerList answers = store.Page(page, copy);
+    const QString boxFont = CheckBoxFontSwitch(text);
+    MergePosition &position = CurrentMergePosition();
+
+    // Font sizes that inserted text switches to count as if the template had them.
+    auto followFontSizes = [this](const QString &inserted) {
+        for (qsizetype at = inserted.indexOf(u"\\fs"); at >= 0;
+             at = inserted.indexOf(u"\\fs", at + 3)) {
+            if (at + 3 < inserted.size() && isDigit(inserted.at(at + 3))) {
+                const QString padded = inserted + QStringLiteral("    ");
+                m_fontSize = GetNumFromText(padded, at + 3);
+            }
+        }
+    };
+
+    QString out;
+    out.reserve(text.size() + text.size() / 2);
+    const qsizetype n = text.size();
+    qsizetype p = 0;
+    while (p < n - 4) {
+        const QChar c = text.at(p);
+        if (c == u'\\' && QStringView(text).mid(p).startsWith(u"\\fs") && isDigit(text.at(p + 3)))
+            m_fontSize = GetNumFromText(text, p + 3);
+        if (c != u'/') {
+            out += c;
+            ++p;
+            continue;
+        }
+        qsizetype afterSlash = p + 1;
+        Marker marker;
+        const MarkerScan scan = readMarker(text, p, afterSlash, marker);
+        if (scan == MarkerScan::PastEnd) {
+            out += QStringView(text).mid(p);
+            return out;
+        }
+        if (scan == MarkerScan::NotAMarker) {
+            // The line breaks right behind a slash go in any case.
+            out += c;
+            p = afterSlash;
+            continue;
+        }
+
+        position.page = page;
+        position.var = marker.index;
+        const bool known = marker.index < answers.count();
+        const QString answer = known ? answers.text(marker.index) : QString();
+        const bool overridden = known && answers.ovRide(marker.index);
+        QString rendered;
+        switch (marker.kind.unicode()) {
+        case u'$':
+        case u'#':
+        case u'+':
+        case u'@':
+            rendered = renderAmount(marker.kind, answer, page);
+            break;
+        case u'%':
+            if (!answer.isEmpty())
+                rendered = TrimLeading(GroupThousands(FormatFixed(Str2Float_P(answer) * 100, 3)))
+                    + u'%';
+            break;
+        case u'&':
+            rendered = boxFont + QStringLiteral("\\fs20 ") + (answer == u"X" ? u'x' : u'o')
+                + QStringLiteral("\\fs") + QString::number(m_fontSize) + QStringLiteral(" \\f4 ");
+            break;
+        case u'^':
+            rendered = EscapeAnswerText(CheckDateText(answer) ? DateInWords(answer) : answer);
+            break;
+        default: // "*" and "<"
+            rendered = EscapeAnswerText(answer);
+            break;
+        }
+        if (overridden && usesOverrideColour(marker.kind))
+            rendered = QStringLiteral("\\cf1 ") + rendered + QStringLiteral("\\cf0 ");
+        // Inserted text is not searched for markers again: an answer that happens to hold
+        // "/$5/" prints as typed, and no answer can make the merge loop.
+        followFontSizes(rendered);
+        out += rendered;
+        p = marker.end;
+    }
+    out += QStringView(text).mid(p);
+    return out;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class TAnswer;
+
+// Fills one page template with the answers of one page copy. Each variable marker ("/" + kind
+// + answer index + "/") becomes the answer rendered by its kind; an overridden answer prints in
+// the override colour. The merge state lives as long as its owner (a print run's document).
+class PageMerger
+{
+public:
+    // The merged page. The page data file must be sound: otherwise code 21011 is reported and
+    // the template comes back unmerged.
+    QString MergePage(const QString &templateText, const QString &pageDataText,
+                      const TAnswer &store, int page, int copy);
+
+    // The number at `position` of `text` up to the first space, "\", "{" or "}"; -1 when
+    // nothing there reads as a number (codes 21070 and 21060 for malformed text).
+    static int GetNumFromText(const QString &text, qsizetype position);
+
+    int currentFontSize() const { return m_fontSize; }
+
+private:
+    // Half-points of the last "\fs" passed; carried from page to page.
+    int m_fontSize = 0;
+};
+
+// The check-box font switch of a page: "\f" + the number of the font table entry that names
+// Wingdings + " ", or empty when the template has none.
+QString CheckBoxFontSwitch(const QString &templateText);

@@ -1,0 +1,60 @@
+#include "pdfconversion.h"
+
+#include "wordprocessor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+constexpr int kConversionTimeoutMs = 180'000;
+
+} // namespace
+
+QString ConvertRtfToPdf(const QString &rtfPath, const QString &pdfPath)
+{
+    const QString writer = FindWriter();
+    if (writer.isEmpty())
+        return QStringLiteral("LibreOffice Writer is not installed; it converts the document to "
+                              "PDF.");
+    QTemporaryDir work;
+    if (!work.isValid())
+        return QStringLiteral("Cannot make a temporary folder for the conversion: %1")
+            .arg(work.errorString());
+
+    // LibreOffice names its output after the input; convert a copy with the wanted base name.
+    const QString baseName = QFileInfo(pdfPath).completeBaseName();
+    const QString input = work.filePath(baseName + QStringLiteral(".rtf"));
+    if (!QFile::copy(rtfPath, input))
+        return QStringLiteral("Cannot read %1.").arg(QDir::toNativeSeparators(rtfPath));
+    const QString outDir = work.filePath(QStringLiteral("out"));
+    QDir().mkpath(outDir);
+
+    QProcess soffice;
+    soffice.setProcessChannelMode(QProcess::MergedChannels);
+    soffice.start(writer,
+                  {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                   QStringLiteral("-env:UserInstallation=")
+                       + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+                   QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                   outDir, input});
+    if (!soffice.waitForStarted())
+        return QStringLiteral("LibreOffice could not be started: %1").arg(soffice.errorString());
+    if (!soffice.waitForFinished(kConversionTimeoutMs)) {
+        soffice.kill();
+        soffice.waitForFinished();
+        return QStringLiteral("LibreOffice did not finish the conversion in time.");
+    }
+    const QString produced = QDir(outDir).filePath(baseName + QStringLiteral(".pdf"));
+    if (soffice.exitCode() != 0 || !QFile::exists(produced))
+        return QStringLiteral("LibreOffice could not convert the document: %1")
+            .arg(QString::fromLocal8Bit(soffice.readAll()).trimmed());
+    QFile::remove(pdfPath);
+    if (!QFile::copy(produced, pdfPath))
+        return QStringLiteral("Cannot write %1.").arg(QDir::toNativeSeparators(pdfPath));
+    return {};
+}

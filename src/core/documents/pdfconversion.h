@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Converts an RTF document to PDF with LibreOffice Writer, headless, in a private user profile
+// of its own (a temporary folder), so it never touches the user's settings and can run beside an
+// open LibreOffice. Empty on success, else what went wrong.
+QString ConvertRtfToPdf(const QString &rtfPath, const QString &pdfPath);

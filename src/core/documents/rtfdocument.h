@@ -1,0 +1,48 @@
+#pragma once
+
+#include "mergepage.h"
+
+#include <QString>
+
+class TAnswer;
+
+// One RTF document of merged pages. The first page comes whole with its header; every later
+// page adds its body behind a page break inside the first page's outer group.
+class RtfDocument
+{
+public:
+    RtfDocument(const TAnswer &store, QString templateFolder, QString pageDataFolder);
+
+    // Starts the document with the template `fileName` merged for copy 0 of `page`.
+    void StartDocument(const QString &fileName, int page);
+    // Merges a copy of a page and appends its body. Later copies of pages 4 and 6 print from
+    // their continuation templates 20 and 21 with the page data file of their own page.
+    void AppendPage(int page, int copy);
+    // Adds a page copy: it starts the document when nothing is in it yet.
+    void AddPage(int page, int copy);
+    // Adds a page copy whose template has a file name of its own (the worksheet printouts).
+    void AddPage(int page, const QString &firstPageFileName);
+
+    bool documentStarted() const { return m_started; }
+    const QString &text() const { return m_document; }
+
+    // Writes the document as ASCII RTF; empty on success, else what went wrong.
+    QString SaveDocument(const QString &path) const;
+
+    const TAnswer &store() const { return m_store; }
+
+private:
+    // The merged text of a page, with its lines ended by CR LF.
+    QString mergedPage(const QString &templateFileName, int page, int copy);
+
+    const TAnswer &m_store;
+    QString m_templateFolder;
+    QString m_pageDataFolder;
+    PageMerger m_merger;
+    QString m_document;
+    bool m_started = false;
+};
+
+// "PAGE" + number + ".RTF", "PAGE" + number + ".DAT"
+QString TemplateFileName(int templateNumber);
+QString PageDataFileName(int page);
