@@ -1,0 +1,199 @@
+#include "answers/casedata.h"
+#include "clientfile/clientfile.h"
+#include "richcase.h"
+#include "testfiles.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void newWritesAnEmptyCase();
+    void resaveGivesTheSameBytes_data();
+    void resaveGivesTheSameBytes();
+    void usageErrors_data();
+    void usageErrors();
+    void filesThatCannotBeRead_data();
+    void filesThatCannotBeRead();
+    void outputThatCannotBeWritten();
+    void refusedClientFiles_data();
+    void refusedClientFiles();
+
+private:
+    CliRun run(const QStringList &arguments);
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+    QTemporaryDir m_home;
+};
+
+void TestCli::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    QVERIFY(m_home.isValid());
+    QVERIFY(QFileInfo(QStringLiteral(TOLVANE5_BIN_DIR "/tolvane5-cli")).isExecutable());
+}
+
+CliRun TestCli::run(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"HOME"_s, m_home.path()); // the program must not need the real home
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TOLVANE5_BIN_DIR "/tolvane5-cli"), arguments);
+    CliRun result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+void TestCli::newWritesAnEmptyCase()
+{
+    const CliRun result = run({u"new"_s, path(u"new.tl5"_s)});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    const QByteArray bytes = ReadBytes(path(u"new.tl5"_s));
+    QCOMPARE(bytes.count("\r\n"), 8203);
+    QVERIFY(bytes.startsWith("Tolvane5 Demo\r\n 5.11000000000000E+0000\r\n"));
+    QVERIFY(bytes == WriteClientFile(CaseData().store()));
+}
+
+void TestCli::resaveGivesTheSameBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("new case") << WriteClientFile(CaseData().store());
+    CaseData rich;
+    BuildRichCase(rich.store());
+    QTest::newRow("rich case") << WriteClientFile(rich.store());
+    CaseData western;
+    BuildRichCase(western.store(), RichCaseNames::Windows1252Only);
+    QTest::newRow("rich case, Windows-1252") << WriteClientFile(western.store());
+}
+
+void TestCli::resaveGivesTheSameBytes()
+{
+    QFETCH(QByteArray, bytes);
+    const QString in = path(u"in Zoë.tl5"_s);
+    const QString out = path(u"out.tl5"_s);
+    QFile::remove(out);
+    QVERIFY(WriteBytes(in, bytes));
+    const CliRun result = run({u"resave"_s, in, out});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    QVERIFY(ReadBytes(out) == bytes);
+}
+
+void TestCli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("unknown command") << QStringList {u"print"_s, path(u"x.tl5"_s)};
+    QTest::newRow("new without a file") << QStringList {u"new"_s};
+    QTest::newRow("new with two files")
+        << QStringList {u"new"_s, path(u"a.tl5"_s), path(u"b.tl5"_s)};
+    QTest::newRow("resave with one file") << QStringList {u"resave"_s, path(u"a.tl5"_s)};
+    QTest::newRow("command in capitals") << QStringList {u"NEW"_s, path(u"a.tl5"_s)};
+}
+
+void TestCli::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    const CliRun result = run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.startsWith("Usage: tolvane5-cli"), result.err.constData());
+    QVERIFY(result.err.contains("new OUT.tl5"));
+    QVERIFY(result.err.contains("resave IN.tl5 OUT.tl5"));
+    QVERIFY(!QFileInfo::exists(path(u"a.tl5"_s)));
+    QVERIFY(!QFileInfo::exists(path(u"b.tl5"_s)));
+}
+
+void TestCli::filesThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::newRow("missing") << path(u"missing.tl5"_s);
+    QTest::newRow("a folder") << m_folder.path();
+}
+
+void TestCli::filesThatCannotBeRead()
+{
+    QFETCH(QString, in);
+    const QString out = path(u"never.tl5"_s);
+    const CliRun result = run({u"resave"_s, in, out});
+    QCOMPARE(result.exitCode, 1);
+    const QString message = QString::fromUtf8(result.err);
+    QVERIFY2(message.contains(in) && message.contains(u"Cannot read"_s), qPrintable(message));
+    QCOMPARE(message.count(u'\n'), 1);
+    QVERIFY(!QFileInfo::exists(out));
+}
+
+void TestCli::outputThatCannotBeWritten()
+{
+    const QString out = path(u"no such folder/out.tl5"_s);
+    const CliRun created = run({u"new"_s, out});
+    QCOMPARE(created.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(created.err).contains(out), created.err.constData());
+    QVERIFY(QString::fromUtf8(created.err).contains(u"Cannot write"_s));
+
+    const QString in = path(u"readable.tl5"_s);
+    QVERIFY(WriteBytes(in, WriteClientFile(CaseData().store())));
+    const CliRun resaved = run({u"resave"_s, in, m_folder.path()});
+    QCOMPARE(resaved.exitCode, 1);
+    QVERIFY2(resaved.err.contains("Cannot write"), resaved.err.constData());
+}
+
+void TestCli::refusedClientFiles_data()
+{
+    QTest::addColumn<int>("lineIndex");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("report");
+    const QByteArray head
+        = "33010\t3301-An error occurred when Tolvane attempted to open the client file. \n";
+    QTest::newRow("line 1 wrong") << 0 << QByteArray("Tolvane5 Demo ") << head;
+    QTest::newRow("line 1 empty") << 0 << QByteArray() << head;
+    QTest::newRow("version 6") << 1 << QByteArray(" 6.00000000000000E+0000")
+                               << QByteArray("33020\t3302-An error occurred when Tolvane checked "
+                                             "the version number. \n");
+    QTest::newRow("page count 100") << 6 << QByteArray("100") << head;
+}
+
+void TestCli::refusedClientFiles()
+{
+    QFETCH(int, lineIndex);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, report);
+    QList<QByteArray> lines = SplitCrLf(WriteClientFile(CaseData().store()));
+    lines[lineIndex] = line;
+    const QString in = path(u"refused.tl5"_s);
+    const QString out = path(u"refused-out.tl5"_s);
+    QVERIFY(WriteBytes(in, lines.join("\r\n")));
+
+    const CliRun result = run({u"resave"_s, in, out});
+    QCOMPARE(result.exitCode, 1);
+    // The reported line first, then what the program could not do.
+    QVERIFY2(result.err.startsWith(report), result.err.constData());
+    const QString rest = QString::fromUtf8(result.err.mid(report.size()));
+    QVERIFY2(rest.contains(in), qPrintable(rest));
+    QVERIFY(!QFileInfo::exists(out));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"

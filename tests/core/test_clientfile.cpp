@@ -1,0 +1,665 @@
+#include "answers/answerstore.h"
+#include "answers/casedata.h"
+#include "clientfile/clientfile.h"
+#include "convert/textcodec.h"
+#include "errorrecorder.h"
+#include "richcase.h"
+#include "testfiles.h"
+#include "worksheets/worksheets.h"
+
+#include <QtTest>
+
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The lines of a file text written with CR LF; the empty text after the last line end is dropped.
+QStringList linesOf(const QByteArray &bytes)
+{
+    QStringList lines = DecodeFileText(bytes).split(u"\r\n"_s);
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString joinCrLf(const QStringList &lines)
+{
+    return lines.join(u"\r\n"_s) + u"\r\n"_s;
+}
+
+QByteArray richCaseFile(RichCaseNames names = RichCaseNames::BeyondWindows1252)
+{
+    CaseData theCase;
+    BuildRichCase(theCase.store(), names);
+    return WriteClientFile(theCase.store());
+}
+
+// Index of the line that equals `line`, or -1.
+qsizetype lineIndex(const QStringList &lines, const QString &line, qsizetype from = 0)
+{
+    return lines.indexOf(line, from);
+}
+
+QString gridDifference(const char *name, const WorksheetGrid &expected, const WorksheetGrid &actual)
+{
+    if (expected.rowCount() != actual.rowCount())
+        return u"%1 has %2 rows, expected %3"_s.arg(QLatin1String(name))
+            .arg(actual.rowCount())
+            .arg(expected.rowCount());
+    for (int row = 0; row < expected.rowCount(); ++row) {
+        for (int column = 0; column < expected.columnCount(); ++column) {
+            if (expected.cell(column, row) != actual.cell(column, row))
+                return u"%1 cell %2,%3 is \"%4\", expected \"%5\""_s.arg(QLatin1String(name))
+                    .arg(column)
+                    .arg(row)
+                    .arg(actual.cell(column, row), expected.cell(column, row));
+        }
+    }
+    return {};
+}
+
+// The first difference in what a client file carries (copy counts, page counts, the answers of
+// the copies the file holds, the worksheets), or empty when there is none.
+QString caseDifference(const TAnswer &expected, const TAnswer &actual)
+{
+    const std::pair<qint32, qint32> counts[] = {{expected.NoOfForm15_7, actual.NoOfForm15_7},
+        {expected.NoOfForm22_3, actual.NoOfForm22_3}, {expected.NoOfCPID, actual.NoOfCPID}};
+    for (const auto &[want, have] : counts) {
+        if (want != have)
+            return u"a copy count is %1, expected %2"_s.arg(have).arg(want);
+    }
+    for (int page = 0; page < PageCount; ++page) {
+        if (expected.PgCt(page) != actual.PgCt(page))
+            return u"PgCt[%1] is %2, expected %3"_s.arg(page)
+                .arg(actual.PgCt(page))
+                .arg(expected.PgCt(page));
+        for (int copy = 0; copy <= expected.PgCt(page); ++copy) {
+            const AnswerList want = expected.Page(page, copy);
+            const AnswerList have = actual.Page(page, copy);
+            for (int index = 0; index < want.count(); ++index) {
+                if (want.text(index) != have.text(index)
+                    || want.ovRide(index) != have.ovRide(index))
+                    return u"page %1 copy %2 answer %3 is \"%4\" (%5), expected \"%6\" (%7)"_s
+                        .arg(page)
+                        .arg(copy)
+                        .arg(index)
+                        .arg(have.text(index))
+                        .arg(have.ovRide(index))
+                        .arg(want.text(index))
+                        .arg(want.ovRide(index));
+            }
+        }
+    }
+    const Worksheets &a = expected.worksheets();
+    const Worksheets &b = actual.worksheets();
+    QString difference = gridDifference("ASchedList", a.ASchedList, b.ASchedList);
+    if (difference.isEmpty())
+        difference = gridDifference("KSchedList", a.KSchedList, b.KSchedList);
+    if (difference.isEmpty())
+        difference = gridDifference("TSchedList", a.TSchedList, b.TSchedList);
+    return difference;
+}
+
+// A refused file leaves the store as it was created: counts, copy 0 of every page, worksheets.
+QString storedSomething(const TAnswer &store)
+{
+    CaseData fresh;
+    return caseDifference(fresh.store(), store);
+}
+
+class FakeWorksheetWindow : public WorksheetWindows
+{
+public:
+    explicit FakeWorksheetWindow(Worksheets &grids)
+        : m_grids(grids)
+    { }
+    void SaveStringGrid(WorksheetKind kind) override
+    {
+        saved.append(kind);
+        if (kind == WorksheetKind::Time) {
+            m_grids.TSchedList.setRowCount(1);
+            m_grids.TSchedList.setCell(0, 0, u"typed in the open window"_s);
+        }
+    }
+    QList<WorksheetKind> saved;
+
+private:
+    Worksheets &m_grids;
+};
+
+} // namespace
+
+class TestClientFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshStoreFile();
+    void emptyWorksheets();
+    void rewriteGivesSameBytes_data();
+    void rewriteGivesSameBytes();
+    void richCaseSurvives();
+    void textEncoding();
+    void everyByteReadsBack();
+    void headCheck_data();
+    void headCheck();
+    void versionCheck_data();
+    void versionCheck();
+    void columnCountIsNotUsed();
+    void fileCutInsidePageData();
+    void malformedHeadCounts_data();
+    void malformedHeadCounts();
+    void malformedRowCounts_data();
+    void malformedRowCounts();
+    void lineBreaksInStoredTexts();
+    void otherLineEnds_data();
+    void otherLineEnds();
+    void openWorksheetWindowsAreSavedFirst();
+    void filesOnDisk();
+    void brokenFiles_data();
+    void brokenFiles();
+};
+
+void TestClientFile::freshStoreFile()
+{
+    CaseData theCase;
+    const QByteArray bytes = WriteClientFile(theCase.store());
+    // Plain ASCII, every line ended by CR LF.
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count("\r\n"), 8203);
+    QCOMPARE(bytes.count('\n'), 8203);
+    QCOMPARE(bytes.count('\r'), 8203);
+
+    const QStringList lines = linesOf(bytes);
+    QCOMPARE(lines.size(), 8203);
+    QStringList head = {u"Tolvane5 Demo"_s, u" 5.11000000000000E+0000"_s, u"0"_s, u"0"_s, u"0"_s,
+        u"***** Page Counts"_s};
+    for (int page = 0; page < PageCount; ++page)
+        head.append(u"0"_s);
+    head += {u"***** Page Data"_s, u"***** Page 0; Cont 0"_s, QString(), u"0"_s};
+    QCOMPARE(lines.mid(0, head.size()), head);
+    QVERIFY(lines.contains(u"***** Page 12; Cont 0"_s));
+    QVERIFY(lines.contains(u"***** Page 39; Cont 0"_s));
+
+    // One empty row in each worksheet.
+    const QStringList tail = {u"Accounting Worksheet - ***************"_s, u"Column Count"_s,
+        u"4"_s, u"Row Count"_s, u"1"_s, QString(), QString(), QString(), QString(),
+        u"Kin Worksheet - ***************"_s, u"Column Count"_s, u"13"_s, u"Row Count"_s, u"1"_s};
+    QCOMPARE(lines.mid(8203 - 21 - 15, tail.size()), tail);
+    QCOMPARE(lines.mid(8203 - 9),
+        (QStringList {u"Time Worksheet - ***************"_s, u"Column Count"_s, u"4"_s,
+            u"Row Count"_s, u"1"_s, QString(), QString(), QString(), QString()}));
+}
+
+void TestClientFile::emptyWorksheets()
+{
+    CaseData theCase;
+    Worksheets &grids = theCase.worksheets();
+    for (WorksheetGrid *grid : {&grids.ASchedList, &grids.KSchedList, &grids.TSchedList})
+        grid->setRowCount(0);
+    const QByteArray bytes = WriteClientFile(theCase.store());
+    const QStringList lines = linesOf(bytes);
+    QCOMPARE(lines.size(), 8182);
+    QCOMPARE(lines.mid(8182 - 15),
+        (QStringList {u"Accounting Worksheet - ***************"_s, u"Column Count"_s, u"4"_s,
+            u"Row Count"_s, u"0"_s, u"Kin Worksheet - ***************"_s, u"Column Count"_s,
+            u"13"_s, u"Row Count"_s, u"0"_s, u"Time Worksheet - ***************"_s,
+            u"Column Count"_s, u"4"_s, u"Row Count"_s, u"0"_s}));
+
+    // Reading gives grids without any row, not one empty row.
+    CaseData read;
+    ErrorRecorder recorder;
+    QVERIFY(ReadClientFile(DecodeFileText(bytes), read.store()));
+    QVERIFY(recorder.reports().isEmpty());
+    QCOMPARE(read.worksheets().ASchedList.rowCount(), 0);
+    QCOMPARE(read.worksheets().KSchedList.rowCount(), 0);
+    QCOMPARE(read.worksheets().TSchedList.rowCount(), 0);
+}
+
+void TestClientFile::rewriteGivesSameBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("fresh store") << WriteClientFile(CaseData().store());
+    QTest::newRow("rich case, Windows-1252") << richCaseFile(RichCaseNames::Windows1252Only);
+    QTest::newRow("rich case, beyond Windows-1252") << richCaseFile();
+}
+
+void TestClientFile::rewriteGivesSameBytes()
+{
+    QFETCH(QByteArray, bytes);
+    CaseData read;
+    ErrorRecorder recorder;
+    QVERIFY(ReadClientFile(DecodeFileText(bytes), read.store()));
+    QVERIFY(recorder.reports().isEmpty());
+    QVERIFY(!read.store().ErrFlag);
+    const QByteArray again = WriteClientFile(read.store());
+    QCOMPARE(again.size(), bytes.size());
+    QVERIFY(again == bytes);
+}
+
+void TestClientFile::richCaseSurvives()
+{
+    CaseData written;
+    BuildRichCase(written.store());
+    const QByteArray bytes = WriteClientFile(written.store());
+
+    CaseData read;
+    TAnswer &store = read.store();
+    // What the file does not mention keeps what the store held.
+    store.Page(31, 0).setText(0, u"held before the read"_s);
+    store.Page(31, 0).setOvRide(0, true);
+    store.Page(37, 5).setText(3, u"also held"_s);
+    store.Page(27, 3).setText(6, u"copy above PgCt"_s);
+    store.VersionNo = 0;
+
+    ErrorRecorder recorder;
+    QVERIFY(ReadClientFile(DecodeFileText(bytes), store));
+    QVERIFY(recorder.reports().isEmpty());
+    QCOMPARE(caseDifference(written.store(), store), QString());
+    QCOMPARE(store.VersionNo, 5.11);
+
+    QCOMPARE(store.PgCt(31), -1);
+    QCOMPARE(store.Page(31, 0).text(0), u"held before the read"_s);
+    QVERIFY(store.Page(31, 0).ovRide(0));
+    QCOMPARE(store.Page(37, 5).text(3), u"also held"_s);
+    QCOMPARE(store.Page(27, 3).text(6), u"copy above PgCt"_s);
+
+    // A few answers by name, so a fault shared by writer and reader still shows.
+    const AnswerList general = store.Page(0, 0);
+    QCOMPARE(general.text(1), u"  blanks at both ends  "_s);
+    QCOMPARE(general.text(4), u"Łukasz Żółć"_s);
+    QCOMPARE(general.text(5), u"王小明"_s);
+    QVERIFY(general.ovRide(5));
+    QCOMPARE(general.text(6), u"   "_s);
+    QVERIFY(general.ovRide(7));
+    QCOMPARE(general.text(9), u"***** Page 1; Cont 0"_s);
+    QCOMPARE(store.Page(4, 2).text(125), u"last answer of page 4 copy 2"_s);
+    QCOMPARE(store.worksheets().KSchedList.rowCount(), 2);
+    QCOMPARE(store.worksheets().KSchedList.cell(1, 1), u"王小明"_s);
+    QCOMPARE(store.worksheets().ASchedList.cell(0, 2), u" Paid to Łukasz Żółć "_s);
+
+    // The answers of pages with a negative count are not in the file.
+    QVERIFY(!DecodeFileText(bytes).contains(u"is not saved"_s));
+    QVERIFY(!DecodeFileText(bytes).contains(u"***** Page 31; Cont"_s));
+}
+
+void TestClientFile::textEncoding()
+{
+    const QByteArray western = richCaseFile(RichCaseNames::Windows1252Only);
+    QVERIFY(western.startsWith("Tolvane5 Demo\r\n"));
+    QVERIFY(western.contains("\r\nEstate of Zo\xEB M\xFC"
+                             "ller\r\n"));
+    QVERIFY(western.contains("\r\n\x80 1,234.56\r\n"));
+
+    const QByteArray beyond = richCaseFile(RichCaseNames::BeyondWindows1252);
+    QVERIFY(beyond.startsWith("\xEF\xBB\xBFTolvane5 Demo\r\n"));
+    QVERIFY(beyond.contains(u"\r\nŁukasz Żółć\r\n"_s.toUtf8()));
+    QVERIFY(beyond.contains(u"\r\nEstate of Zoë Müller\r\n"_s.toUtf8()));
+}
+
+void TestClientFile::everyByteReadsBack()
+{
+    // Windows-1252 leaves five bytes undefined; they still read and write back unchanged.
+    QByteArray bytes;
+    for (int byte = 0; byte < 256; ++byte)
+        bytes.append(char(byte));
+    const QString text = DecodeWindows1252(bytes.constData(), bytes.size());
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(text.at(0x80), QChar(0x20AC));
+    QCOMPARE(text.at(0xE9), QChar(0xE9));
+    QByteArray again;
+    QVERIFY(EncodeWindows1252(text, again));
+    QVERIFY(again == bytes);
+    QCOMPARE(EncodeFileText(text), bytes);
+    QVERIFY(!EncodeWindows1252(u"Ł"_s, again));
+}
+
+void TestClientFile::headCheck_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("program name") << u"Tolvane5 Demo"_s << true;
+    QTest::newRow("Tolvane5") << u"Tolvane5"_s << true;
+    QTest::newRow("a piece of it") << u"5 De"_s << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("lower case") << u"tolvane5 demo"_s << false;
+    QTest::newRow("trailing blank") << u"Tolvane5 Demo "_s << false;
+    QTest::newRow("leading blank") << u" Tolvane5"_s << false;
+    QTest::newRow("another program") << u"Tolvane6 Demo"_s << false;
+}
+
+void TestClientFile::headCheck()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, passes);
+    QStringList lines = linesOf(richCaseFile());
+    lines[0] = line;
+
+    CaseData read;
+    ErrorRecorder recorder;
+    QCOMPARE(ReadClientFile(joinCrLf(lines), read.store()), passes);
+    if (passes) {
+        QVERIFY(recorder.reports().isEmpty());
+        QCOMPARE(read.store().NoOfForm15_7, 2);
+    } else {
+        QCOMPARE(recorder.codes(), QList<int> {33010});
+        QCOMPARE(storedSomething(read.store()), QString());
+    }
+}
+
+void TestClientFile::versionCheck_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("5.99") << u" 5.99000000000000E+0000"_s << true;
+    QTest::newRow("5.00") << u" 5.00000000000000E+0000"_s << true;
+    QTest::newRow("plain 5.5 with more text") << u"5.5 and more"_s << true;
+    QTest::newRow("6.00") << u" 6.00000000000000E+0000"_s << false;
+    QTest::newRow("4.90") << u" 4.90000000000000E+0000"_s << false;
+    QTest::newRow("-5.5") << u"-5.50000000000000E+0000"_s << false;
+    QTest::newRow("text reads 0") << u"five"_s << false;
+    QTest::newRow("token over 64 characters") << u"5."_s + QString(63, u'0') << false;
+}
+
+void TestClientFile::versionCheck()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, passes);
+    QStringList lines = linesOf(richCaseFile());
+    lines[1] = line;
+
+    CaseData read;
+    read.store().VersionNo = 0;
+    ErrorRecorder recorder;
+    QCOMPARE(ReadClientFile(joinCrLf(lines), read.store()), passes);
+    if (passes) {
+        QVERIFY(recorder.reports().isEmpty());
+        QCOMPARE(read.store().VersionNo, 5.11);
+    } else {
+        QCOMPARE(recorder.codes(), QList<int> {33020});
+        QCOMPARE(read.store().VersionNo, 0.0);
+        QCOMPARE(storedSomething(read.store()), QString());
+    }
+}
+
+void TestClientFile::columnCountIsNotUsed()
+{
+    CaseData written;
+    BuildRichCase(written.store());
+    QStringList lines = linesOf(WriteClientFile(written.store()));
+    const qsizetype header = lineIndex(lines, u"Accounting Worksheet - ***************"_s);
+    QVERIFY(header > 0);
+    QCOMPARE(lines.at(header + 2), u"4"_s);
+    lines[header + 2] = u"5"_s;
+
+    CaseData read;
+    ErrorRecorder recorder;
+    QVERIFY(ReadClientFile(joinCrLf(lines), read.store()));
+    QVERIFY(recorder.reports().isEmpty());
+    QCOMPARE(caseDifference(written.store(), read.store()), QString());
+}
+
+void TestClientFile::fileCutInsidePageData()
+{
+    CaseData written;
+    BuildRichCase(written.store());
+    const QStringList lines = linesOf(WriteClientFile(written.store()));
+    const qsizetype copyHeader = lineIndex(lines, u"***** Page 4; Cont 1"_s);
+    QVERIFY(copyHeader > 0);
+    // The file ends halfway through the text of answer 5 of page 4 copy 1.
+    QString text = joinCrLf(lines.mid(0, copyHeader + 11));
+    text += u"half a li"_s;
+
+    CaseData read;
+    TAnswer &store = read.store();
+    for (const auto &[page, copy, index] :
+        {std::tuple {4, 1, 100}, std::tuple {4, 2, 125}, std::tuple {39, 0, 200}}) {
+        store.Page(page, copy).setText(index, u"stale"_s);
+        store.Page(page, copy).setOvRide(index, true);
+    }
+    store.worksheets().ASchedList.setRowCount(3);
+
+    ErrorRecorder recorder;
+    QVERIFY(ReadClientFile(text, store));
+    QVERIFY(recorder.reports().isEmpty());
+    QVERIFY(!store.ErrFlag);
+    QCOMPARE(store.PgCt(4), 2);
+    QCOMPARE(store.Page(0, 0).text(50), u"last answer of page 0"_s);
+    QCOMPARE(store.Page(4, 0).text(19), u"Front copy 0"_s);
+    QCOMPARE(store.Page(4, 1).text(4), QString());
+    QCOMPARE(store.Page(4, 1).text(5), u"half a li"_s);
+    for (const auto &[page, copy, index] :
+        {std::tuple {4, 1, 100}, std::tuple {4, 2, 125}, std::tuple {39, 0, 200}}) {
+        QCOMPARE(store.Page(page, copy).text(index), QString());
+        QVERIFY(!store.Page(page, copy).ovRide(index));
+    }
+    QCOMPARE(store.worksheets().ASchedList.rowCount(), 0);
+    QCOMPARE(store.worksheets().KSchedList.rowCount(), 0);
+    QCOMPARE(store.worksheets().TSchedList.rowCount(), 0);
+}
+
+void TestClientFile::malformedHeadCounts_data()
+{
+    // Line numbers count from 1: lines 3 to 5 hold the copy counts, 7 to 46 the page counts.
+    QTest::addColumn<int>("lineNumber");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("copy count 99") << 3 << u"99"_s << true;
+    QTest::newRow("copy count with more text") << 3 << u"2 copies"_s << true;
+    QTest::newRow("copy count 100") << 3 << u"100"_s << false;
+    QTest::newRow("copy count -1") << 4 << u"-1"_s << false;
+    QTest::newRow("copy count abc") << 5 << u"abc"_s << false;
+    QTest::newRow("copy count 1.0") << 5 << u"1.0"_s << false;
+    QTest::newRow("page count 100") << 7 << u"100"_s << false;
+    QTest::newRow("page count -2") << 20 << u"-2"_s << false;
+    QTest::newRow("page count huge") << 33 << u"2147483648"_s << false;
+    QTest::newRow("page count 1.5") << 46 << u"1.5"_s << false;
+    QTest::newRow("page count hexadecimal") << 46 << u"0x1"_s << false;
+}
+
+void TestClientFile::malformedHeadCounts()
+{
+    QFETCH(int, lineNumber);
+    QFETCH(QString, line);
+    QFETCH(bool, passes);
+    QStringList lines = linesOf(richCaseFile());
+    lines[lineNumber - 1] = line;
+
+    CaseData read;
+    ErrorRecorder recorder;
+    QCOMPARE(ReadClientFile(joinCrLf(lines), read.store()), passes);
+    if (passes) {
+        QVERIFY(recorder.reports().isEmpty());
+        QCOMPARE(read.store().Page(0, 0).text(0), u"Estate of Zoë Müller"_s);
+    } else {
+        QCOMPARE(recorder.codes(), QList<int> {33010});
+        QCOMPARE(storedSomething(read.store()), QString());
+    }
+}
+
+void TestClientFile::malformedRowCounts_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<bool>("accountingRead");
+    QTest::newRow("negative") << u"Accounting"_s << u"-1"_s << false;
+    QTest::newRow("not a number") << u"Kin"_s << u"abc"_s << true;
+    QTest::newRow("decimal") << u"Kin"_s << u"2.0"_s << true;
+    QTest::newRow("more than the file holds") << u"Accounting"_s << u"99999"_s << false;
+    QTest::newRow("huge") << u"Time"_s << u"2000000000"_s << true;
+}
+
+void TestClientFile::malformedRowCounts()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, rows);
+    QFETCH(bool, accountingRead);
+    CaseData written;
+    BuildRichCase(written.store());
+    QStringList lines = linesOf(WriteClientFile(written.store()));
+    const qsizetype header = lineIndex(lines, section + u" Worksheet - ***************"_s);
+    QVERIFY(header > 0);
+    lines[header + 4] = rows;
+
+    CaseData read;
+    ErrorRecorder recorder;
+    QVERIFY(!ReadClientFile(joinCrLf(lines), read.store()));
+    QCOMPARE(recorder.codes(), QList<int> {33010});
+    // The answers read so far stay, and so do the worksheets read before.
+    QCOMPARE(read.store().Page(39, 0).text(200), u"last answer of the last page"_s);
+    QCOMPARE(read.store().NoOfCPID, 3);
+    if (accountingRead)
+        QCOMPARE(read.worksheets().ASchedList, written.worksheets().ASchedList);
+}
+
+void TestClientFile::lineBreaksInStoredTexts()
+{
+    CaseData written;
+    const AnswerList general = written.store().Page(0, 0);
+    general.setText(0, u"a\r\nb"_s);
+    general.setText(1, u"c\rd"_s);
+    general.setText(2, u"e\nf\r\n"_s);
+    written.worksheets().KSchedList.setCell(12, 0, u"g\r\nh"_s);
+    const QByteArray bytes = WriteClientFile(written.store());
+    // No line shifts: the file has the lines of a fresh store.
+    QCOMPARE(bytes.count("\r\n"), 8203);
+    QCOMPARE(bytes.count('\n'), 8203);
+    QCOMPARE(bytes.count('\r'), 8203);
+
+    CaseData read;
+    QVERIFY(ReadClientFile(DecodeFileText(bytes), read.store()));
+    const AnswerList back = read.store().Page(0, 0);
+    QCOMPARE(back.text(0), u"a | b"_s);
+    QCOMPARE(back.text(1), u"c | d"_s);
+    QCOMPARE(back.text(2), u"e | f | "_s);
+    QCOMPARE(back.text(3), QString());
+    QCOMPARE(read.worksheets().KSchedList.cell(12, 0), u"g | h"_s);
+    QCOMPARE(read.worksheets().TSchedList.rowCount(), 1);
+}
+
+void TestClientFile::otherLineEnds_data()
+{
+    QTest::addColumn<QString>("lineEnd");
+    QTest::newRow("LF") << u"\n"_s;
+    QTest::newRow("CR") << u"\r"_s;
+}
+
+void TestClientFile::otherLineEnds()
+{
+    QFETCH(QString, lineEnd);
+    CaseData written;
+    BuildRichCase(written.store());
+    const QStringList lines = linesOf(WriteClientFile(written.store()));
+
+    CaseData read;
+    ErrorRecorder recorder;
+    QVERIFY(ReadClientFile(lines.join(lineEnd) + lineEnd, read.store()));
+    QVERIFY(recorder.reports().isEmpty());
+    QCOMPARE(caseDifference(written.store(), read.store()), QString());
+    // Without a line end after the last line, too.
+    CaseData unterminated;
+    QVERIFY(ReadClientFile(lines.join(lineEnd), unterminated.store()));
+    QCOMPARE(caseDifference(written.store(), unterminated.store()), QString());
+}
+
+void TestClientFile::openWorksheetWindowsAreSavedFirst()
+{
+    CaseData theCase;
+    FakeWorksheetWindow window(theCase.worksheets());
+    theCase.worksheets().openWindows = &window;
+    const QByteArray bytes = WriteClientFile(theCase.store());
+    theCase.worksheets().openWindows = nullptr;
+    QCOMPARE(window.saved,
+        (QList<WorksheetKind> {
+            WorksheetKind::Accounting, WorksheetKind::Kin, WorksheetKind::Time}));
+    QVERIFY(bytes.endsWith("Row Count\r\n1\r\ntyped in the open window\r\n\r\n\r\n\r\n"));
+}
+
+void TestClientFile::filesOnDisk()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    CaseData written;
+    BuildRichCase(written.store());
+    const QString path = folder.filePath(u"Zoë Müller.tl5"_s);
+    QCOMPARE(SaveClientFile(path, written.store()), QString());
+    QVERIFY(ReadBytes(path) == WriteClientFile(written.store()));
+
+    ErrorRecorder recorder;
+    CaseData read;
+    const ClientFileOpenResult opened = OpenClientFile(path, read.store());
+    QVERIFY(opened.read);
+    QCOMPARE(opened.ioError, QString());
+    QCOMPARE(caseDifference(written.store(), read.store()), QString());
+
+    // A file that cannot be read is said so; nothing is reported or stored.
+    for (const QString &unreadable : {folder.filePath(u"missing.tl5"_s), folder.path()}) {
+        CaseData untouched;
+        const ClientFileOpenResult failed = OpenClientFile(unreadable, untouched.store());
+        QVERIFY(!failed.read);
+        QVERIFY2(failed.ioError.contains(unreadable), qPrintable(failed.ioError));
+        QCOMPARE(storedSomething(untouched.store()), QString());
+    }
+    QVERIFY(recorder.reports().isEmpty());
+
+    // A file that cannot be written is said so, and the old file stays whole.
+    const QString inMissingFolder = folder.filePath(u"no such folder/case.tl5"_s);
+    QVERIFY(!SaveClientFile(inMissingFolder, written.store()).isEmpty());
+    QVERIFY(!QFileInfo::exists(inMissingFolder));
+    QVERIFY(!SaveClientFile(folder.path(), written.store()).isEmpty());
+    QVERIFY(ReadBytes(path) == WriteClientFile(written.store()));
+}
+
+void TestClientFile::brokenFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::newRow("truncated") << u"truncated.tl5"_s << true << QList<int> {};
+    QTest::newRow("empty") << u"empty.tl5"_s << false << QList<int> {33010};
+    QTest::newRow("binary garbage") << u"garbage.tl5"_s << false << QList<int> {33010};
+    QTest::newRow("very long line") << u"longline.tl5"_s << true << QList<int> {};
+    QTest::newRow("page count 100") << u"pagecount100.tl5"_s << false << QList<int> {33010};
+    QTest::newRow("count line abc") << u"countabc.tl5"_s << false << QList<int> {33010};
+    QTest::newRow("huge row count") << u"hugerows.tl5"_s << false << QList<int> {33010};
+    QTest::newRow("negative row count") << u"negativerows.tl5"_s << false << QList<int> {33010};
+}
+
+void TestClientFile::brokenFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, read);
+    QFETCH(QList<int>, codes);
+    const QString path = QStringLiteral(TOLVANE5_TEST_DATA "/broken/") + file;
+    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+
+    CaseData theCase;
+    ErrorRecorder recorder;
+    const ClientFileOpenResult result = OpenClientFile(path, theCase.store());
+    QCOMPARE(result.ioError, QString());
+    QCOMPARE(result.read, read);
+    QCOMPARE(recorder.codes(), codes);
+
+    const TAnswer &store = theCase.store();
+    if (file == u"truncated.tl5"_s) {
+        QCOMPARE(store.Page(0, 0).text(9), u"answer 9"_s);
+        QVERIFY(store.Page(0, 0).ovRide(9));
+        QCOMPARE(store.Page(0, 0).text(10), u"answer 1"_s);
+        QCOMPARE(store.Page(0, 0).text(11), QString());
+        QCOMPARE(store.worksheets().KSchedList.rowCount(), 0);
+    } else if (file == u"longline.tl5"_s) {
+        QCOMPARE(store.Page(0, 0).text(0).size(), 100000);
+        QVERIFY(store.Page(0, 0).text(0).endsWith(u'!'));
+        QVERIFY(store.Page(0, 0).ovRide(0));
+        QCOMPARE(store.worksheets().TSchedList.rowCount(), 0);
+    } else if (file != u"hugerows.tl5"_s && file != u"negativerows.tl5"_s) {
+        // Refused at the head: nothing stored.
+        QCOMPARE(storedSomething(store), QString());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestClientFile)
+#include "test_clientfile.moc"
