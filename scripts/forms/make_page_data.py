@@ -11,26 +11,11 @@ import os
 import re
 import sys
 
-LAST_ANSWER = [50, 50, 75, 50, 125, 25, 100, 25, 50, 50,
-               50, 50, 25, 50, 100, 50, 25, 100, 125, 125,
-               125, 100, 25, 25, 25, 25, 25, 50, 200, 200,
-               200, 200, 100, 200, 200, 200, 200, 200, 200, 200]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from formmaps import LAST_ANSWER, LAYOUT_PAGES, read_map  # noqa: E402
+
 KIND_CODES = {"text": 1, "amount": 2, "percent": 3, "whole": 4, "number": 5,
               "check": 1, "radio": 1, "memo": 1, "combo": 1, "caption": 1}
-
-
-def read_map(path):
-    kinds = {}
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if len(fields) != 4 or fields[1] not in KIND_CODES:
-                sys.exit(f"{path}:{number}: expected index, kind, filled by, meaning")
-            kinds[int(fields[0])] = KIND_CODES[fields[1]]
-    return kinds
 
 
 def main():
@@ -40,7 +25,10 @@ def main():
         if not match:
             continue
         page = int(match.group(1))
-        kinds = read_map(os.path.join(maps, name))
+        if page in LAYOUT_PAGES:
+            continue
+        entries = read_map(page, maps)
+        kinds = {i: KIND_CODES[e.kind] for i, e in entries.items()}
         lines = ["%d %d 0 0.0 1.0 0.0 0" % (i, kinds.get(i, 0))
                  for i in range(LAST_ANSWER[page] + 1)]
         with open(os.path.join(out, "PAGE%d.DAT" % page), "wb") as f:

@@ -1,0 +1,53 @@
+"""Reading the answer maps of forms/maps (see forms/README.md)."""
+import os
+
+LAST_ANSWER = [50, 50, 75, 50, 125, 25, 100, 25, 50, 50,
+               50, 50, 25, 50, 100, 50, 25, 100, 125, 125,
+               125, 100, 25, 25, 25, 25, 25, 50, 200, 200,
+               200, 200, 100, 200, 200, 200, 200, 200, 200, 200]
+KINDS = {"text", "amount", "percent", "whole", "number", "check", "radio", "memo", "combo",
+         "caption"}
+FILLED_BY = {"user", "user-cleared", "calc", "calc-override", "printout"}
+# Entry kinds of edits: the thousands digit of an edit's Tag.
+EDIT_KIND = {"text": 1, "amount": 2, "percent": 3, "whole": 4, "number": 5, "caption": 1}
+# Layout pages: the later copies of page 4 are laid out by page 20, of page 6 by page 21. Each
+# has a map of its own (the later copies hold other answers than copy 0), but no page data file:
+# the later copies print with the page data file of their own page.
+LAYOUT_PAGES = {20: 4, 21: 6}
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MAPS = os.path.join(HERE, "..", "..", "forms", "maps")
+
+
+class Entry:
+    def __init__(self, index, kind, filled_by, meaning):
+        self.index, self.kind, self.filled_by, self.meaning = index, kind, filled_by, meaning
+
+    @property
+    def calculated(self):
+        return self.filled_by in ("calc", "calc-override")
+
+
+def read_map(page, maps=MAPS):
+    """The entries of a page's map by answer index."""
+    path = os.path.join(maps, "page%02d.tsv" % page)
+    entries = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            where = "%s:%d" % (path, number)
+            if len(fields) != 4:
+                raise SystemExit(where + ": expected index, kind, filled by, meaning")
+            index, kind, filled_by, meaning = fields
+            index = int(index)
+            if not 0 <= index <= LAST_ANSWER[page]:
+                raise SystemExit(where + ": index %d is outside the page" % index)
+            if kind not in KINDS or filled_by not in FILLED_BY:
+                raise SystemExit(where + ": unknown kind or filled-by")
+            if index in entries:
+                raise SystemExit(where + ": index %d twice" % index)
+            entries[index] = Entry(index, kind, filled_by, meaning)
+    return entries

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The consistency of a page's answer map, page screen and templates, and of the map with what
+// the calculations write. Each check returns the problems it finds, each naming the page and the
+// answer index, so a failing test says exactly what to mend.
+
+struct MapEntry
+{
+    int index = 0;
+    QString kind;     // text, amount, percent, whole, number, check, radio, memo, combo, caption
+    QString filledBy; // user, user-cleared, calc, calc-override, printout
+    QString meaning;
+};
+using AnswerMap = QMap<int, MapEntry>;
+
+// Reads forms/maps/pageNN.tsv; problems (a bad line) are appended to `problems`.
+AnswerMap ReadAnswerMap(const QString &path, int page, QStringList &problems);
+
+// A control of a page screen that binds an answer.
+struct BoundControl
+{
+    QString className;
+    QString name;
+    int tag = 0;
+    QString styleName;
+    bool enabled = true;
+};
+
+// The controls with a Tag in a page screen file (Qt Designer XML).
+QList<BoundControl> ReadBoundControls(const QString &psfPath, QStringList &problems);
+
+// Every bound Tag lies inside the page's answers and matches the map's kind; calculated answers
+// are never editable plain fields; the answers the screen binds are returned in `bound`.
+QStringList CheckScreen(int page, const AnswerMap &map, const QList<BoundControl> &controls,
+                        QSet<int> &bound);
+
+// The answer indices the markers of a template name.
+QList<int> TemplateMarkers(const QString &templateText);
+
+// Every marker names an answer that a page screen (`boundOnScreen`), a calculation or a printout
+// fills.
+QStringList CheckTemplate(int page, const QString &templateName, const QString &templateText,
+                          const AnswerMap &map, const QSet<int> &boundOnScreen);
+
+// The answers of each page that a calculation writes, found by running the calculation on a
+// case that uses every form, with every answer first set to a sentinel: `always` holds the
+// writes made whatever the override flags say, `any` every write.
+struct CalculatedAnswers
+{
+    QMap<int, QSet<int>> any;
+    QMap<int, QSet<int>> always;
+};
+CalculatedAnswers ProbeCalculatedAnswers();
+
+// Every answer a calculation writes is mapped as calculated (or as the user's answer that a
+// calculation empties), and every answer mapped as calculated is written by one.
+QStringList CheckCalculated(int page, const AnswerMap &map, const CalculatedAnswers &probe);
