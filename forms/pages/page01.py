@@ -1,9 +1,10 @@
 """Form 14.0, application to approve settlement and distribution of wrongful death and survival
 claims: the front page (page 1)."""
+from blocks_wrongfuldeath import check_amount
 from rtf_house import template as rtf
 from screen_builder import Screen
-from template_builder import (amount_line, box, caption, check_line, date, footer, numbered,
-                              par, text)
+from template_builder import (amount_line, caption, check_line, date, footer, numbered, par,
+                              text)
 
 FORM = "14.0"
 TITLE = ("Application to Approve Settlement and Distribution of Wrongful Death and Survival "
@@ -15,7 +16,7 @@ def screen():
     s.section("1. The decedent and the applicant")
     s.field(8, "Date of the decedent's death")
     s.field(9, "Date the applicant was appointed fiduciary")
-    s.memo(12, "How the death was caused", lines=2)
+    s.memo(12, "How the death was caused", lines=4)
     s.field(33, "Against whom the claims are made")
     s.section("2. The action")
     s.check(25, "An action is pending")
@@ -42,7 +43,7 @@ def screen():
     s.check_amounts(21, "Allocate the net proceeds between the wrongful death and the survival "
                         "claim", [(22, "Net proceeds"), (23, "Wrongful death claim"),
                                   (24, "Survival claim")])
-    s.memo(35, "Reasons for the allocation", lines=2)
+    s.memo(35, "Reasons for the allocation", lines=4)
     s.section("6. Notice")
     s.check(38, "Every interested person has signed a waiver and consent (Form 14.1)")
     s.check(39, "Notice of the hearing is to be given to those who have not waived")
@@ -56,8 +57,10 @@ def template():
             r"the decedent died on %s, and that the death was caused by the wrongful act, "
             r"neglect or default of %s, as follows: %s" % (text(2), date(9), date(8), text(33),
                                                           text(12))),
-        numbered(1, r"%s\~An action is pending in %s, Case No. %s.\tab %s\~No action has been "
-                    r"filed." % (box(25), text(26), text(27), box(28))),
+        numbered(1, "The action:", after=40),
+        check_line(25, r"An action is pending in %s, Case No. %s." % (text(26), text(27)),
+                   after=40),
+        check_line(28, "No action has been filed."),
         numbered(2, "The settlement:", after=40),
         check_line(4, "The wrongful death and survival claims have been settled for the total "
                       "sum of $%s." % (r"\b " + m_amount(5) + r"\b0 ")),
@@ -66,20 +69,16 @@ def template():
         check_line(10, "The applicant asks for authority to accept $%s and to execute a release "
                        "of all claims." % m_amount(11)),
         numbered(3, "The applicant proposes to pay from the settlement:", after=40),
-        check_line(13, "Funeral and burial expenses", after=0),
-        amount_line("Funeral and burial expenses", 14),
-        check_line(15, "Fiduciary fees and expenses", after=0),
-        amount_line("Fiduciary fees and expenses", 16),
-        check_line(17, r"Attorney fees (a contingent fee of %s of the recovery; fee agreement "
-                       r"approved by the court %s on %s) and expenses of litigation"
-                   % (m_percent(20), box(36), date(37)), after=0),
+        check_amount(13, "Funeral and burial expenses", 14),
+        check_amount(15, "Fiduciary fees and expenses", 16),
+        check_line(17, r"Attorney fees, a contingent fee of %s of the recovery, and expenses of "
+                       r"litigation:" % m_percent(20), after=0),
         amount_line("Attorney fees", 18),
         amount_line("Expenses of litigation", 19),
-        check_line(29, "Hospital and medical expenses of the last illness", after=0),
-        amount_line("Hospital and medical expenses", 30),
-        check_line(31, "Reimbursement of a subrogation claim or lien held by %s" % text(34),
-                   after=0),
-        amount_line("Subrogation and liens", 32),
+        check_line(36, r"The contingent fee agreement was approved by the court on %s."
+                   % date(37), left=720),
+        check_amount(29, "Hospital and medical expenses of the last illness", 30),
+        check_amount(31, "Reimbursement of a subrogation claim or lien held by %s" % text(34), 32),
         numbered(4, "Net proceeds and their allocation:", after=40),
         check_line(21, "The net proceeds are allocated between the wrongful death claim and the "
                        "survival claim as follows:", after=0),
@@ -87,9 +86,11 @@ def template():
         amount_line("Wrongful death claim (R.C. 2125.02)", 23),
         amount_line("Survival claim (R.C. 2305.21)", 24),
         par(r"Reasons for the allocation: %s" % text(35), left=720),
-        numbered(5, r"%s\~Every interested person has signed a waiver of notice and consent "
-                    r"(Form 14.1).\line %s\~Notice of the hearing should be given to the "
-                    r"interested persons who have not waived it." % (box(38), box(39)), align="l"),
+        numbered(5, "Notice:", after=40),
+        check_line(38, "Every interested person has signed a waiver of notice and consent "
+                       "(Form 14.1).", after=40),
+        check_line(39, "Notice of the hearing should be given to the interested persons who "
+                       "have not waived it."),
         par(r"The beneficiaries and the survival claimants are listed on the back of this "
             r"application and on its continuation sheets.", before=120),
         footer(FORM, TITLE),

@@ -26,3 +26,8 @@ def general(case, **values):
         case.set(0, GENERAL[name], text)
 
 
+
+# The decedent's date of death, on the general information page (the wrongful-death claims).
+GENERAL.update({
+    "death_date": 8,
+})

@@ -114,7 +114,11 @@ def judge_line(judge_marker):
 def footer(form, title, revised=None):
     """The form's number and title repeated at its foot."""
     tail = r"\tab Rev. %s" % revised if revised else ""
-    return (r"\pard\plain\f4\fs%d\sb240\brdrt\brdrs\brdrw10\tqr\tx%d FORM %s - %s%s\par" %
+    # The rule is the lower border of an empty paragraph of its own: the page break that joins
+    # the next page continues the last paragraph's formatting, and a border there would be drawn
+    # again at the top of that page.
+    return (r"\pard\plain\f4\fs4\sb240\brdrb\brdrs\brdrw10\par" "\r\n"
+            r"\pard\plain\f4\fs%d\sb40\tqr\tx%d FORM %s - %s%s\par" %
             (SMALL_SIZE, TEXT_WIDTH, form, title.upper(), tail))
 
 

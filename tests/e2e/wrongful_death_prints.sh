@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Prints the example wrongful-death case with every wrongful-death box (the general information,
+# the three worksheets, forms 14.0 to 14.4) and checks the court papers: no marker is left in
+# the RTF, LibreOffice makes one PDF page of each template, no amount line is left without its
+# amount, and names and figures worked out by hand from the case stand on the pages where the
+# forms put them.
+#
+# Usage: wrongful_death_prints.sh TOLVANE5_CLI EXAMPLE.tl5
+# With TOLVANE5_E2E_KEEP set to a folder, the RTF and the PDF are copied there for a look.
+set -euo pipefail
+shopt -s inherit_errexit
+
+cli=${1:?usage: wrongful_death_prints.sh TOLVANE5_CLI EXAMPLE.tl5}
+case_file=${2:?usage: wrongful_death_prints.sh TOLVANE5_CLI EXAMPLE.tl5}
+forms=GeneralInformation,KinWk,AccountingWk,TimeWk,14_0,14_01,14_1,14_2,14_3,14_4
+
+fail() {
+  echo "wrongful_death_prints: $*" >&2
+  exit 1
+}
+
+for tool in soffice pdfinfo pdftotext; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup)"
+done
+[ -x "$cli" ] || fail "$cli is not a program"
+[ -f "$case_file" ] || fail "$case_file not found"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane5-wrongful-death.XXXXXX")
+keep() {
+  if [ -n "${TOLVANE5_E2E_KEEP:-}" ]; then
+    mkdir -p "$TOLVANE5_E2E_KEEP"
+    cp "$work"/wrongful-death.* "$TOLVANE5_E2E_KEEP"/ 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap keep EXIT
+
+rtf=$work/wrongful-death.rtf
+pdf=$work/wrongful-death.pdf
+"$cli" print "$case_file" --forms "$forms" -o "$rtf" --pdf "$pdf" >"$work/print.log" 2>&1 \
+  || fail "the print command failed: $(cat "$work/print.log")"
+# The case is complete: printing it reports nothing.
+[ ! -s "$work/print.log" ] || fail "the print command reported: $(cat "$work/print.log")"
+
+# No marker is left, even one broken over two lines of the file.
+marker='/[*<$#+@%&^][0-9]{1,3}/'
+left=$(tr -d '\r\n' <"$rtf" | grep -oE "$marker" | head -3 | tr '\n' ' ' || true)
+[ -z "$left" ] || fail "markers are left in the RTF: $left"
+
+# One page of each template: the general information, one page of each worksheet, 14.0 front,
+# back and one next of kin sheet (six kin: two on the back, four on the sheet; the estate, the
+# only survival claimant, is on the back), 14.01, 14.1 (five signers), 14.2 front, one
+# continuation sheet (six beneficiaries, five on the front) and back, 14.3 front and back (six
+# beneficiaries fit on the front), 14.4.
+pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+[ "$pages" = 15 ] \
+  || fail "the PDF has $pages pages, 15 expected (a template spilled onto a second sheet?)"
+
+page_text() {
+  pdftotext -f "$1" -l "$1" -layout "$pdf" - | tr -s ' \n' ' '
+}
+
+# expect PAGE TEXT...: every text stands on the page.
+expect() {
+  local page=$1 text
+  shift
+  text=$(page_text "$page")
+  for want in "$@"; do
+    [[ $text == *"$want"* ]] || fail "page $page lacks \"$want\": $text"
+  done
+}
+
+# absent PAGE TEXT...: no text stands on the page.
+absent() {
+  local page=$1 text
+  shift
+  text=$(page_text "$page")
+  for unwanted in "$@"; do
+    [[ $text != *"$unwanted"* ]] || fail "page $page shows \"$unwanted\""
+  done
+}
+
+# The forms leave no amount line without its amount: no "$" stands alone.
+for page in $(seq 5 15); do
+  if pdftotext -f "$page" -l "$page" -layout "$pdf" - | grep -qE '\$[[:space:]]*$|\$ [^0-9]'; then
+    fail "page $page has an amount line without its amount"
+  fi
+done
+
+expect 1 "GENERAL INFORMATION" "Estate of Harold J. Whitcombe, Deceased" "2024 ES 00417" \
+  "May 31, 2024" "Lily M. Whitcombe" "July 8, 2011" "npryce@pryce-hollister-law.com"
+
+# 14.0 front: the settlement less funeral 12,648.00, fiduciary 2,500.00, attorney fees
+# 283,333.33, expenses of litigation 3,180.00 + 7,500.00 + 412.50 = 11,092.50, hospital and
+# medical 48,215.60 + 9,870.00 = 58,085.60 and subrogation 21,406.27 leaves 460,934.30; the kin
+# get 210,934.30 + 2 x 45,000.00 + 100,000.00 + 2 x 10,000.00 = 420,934.30, the estate 40,000.00.
+expect 5 "PROBATE COURT OF FRANKLIN COUNTY, OHIO" "CASE NO. 2024 ES 00417" "\$850,000.00" \
+  "\$11,092.50" "\$58,085.60" "\$21,406.27" "Net proceeds" "\$460,934.30" "\$420,934.30" \
+  "\$40,000.00" "33.333%" "June 14, 2024" "24 CV 008812"
+# 14.0 back: the first two next of kin, the estate, the signers and the oath.
+expect 6 "FORM 14.0, PAGE 2" "Margaret A. Whitcombe" "210,934.30" "Daniel H. Whitcombe" \
+  "Estate of Harold J. Whitcombe" "Nathaniel R. Pryce" "0071234" "May 12, 2025" \
+  "Laurel M. Ostrander, PROBATE JUDGE"
+absent 6 "Sarah Whitcombe Lindqvist"
+# The next of kin sheet: the third next of kin comes first, the sixth last.
+expect 7 "NEXT OF KIN CONTINUATION SHEET" "Sheet 1 of 1" "Sarah Whitcombe Lindqvist" \
+  "719 North Fourth Street" "45,000.00" "Lily M. Whitcombe, a minor" "100,000.00" \
+  "Joan L. Whitcombe" "Mother"
+expect 8 "ENTRY SETTING HEARING AND ORDERING NOTICE" "June 17, 2025 at 10:00 a.m." \
+  "at least 14 days" "LAUREL M. OSTRANDER, PROBATE JUDGE"
+# 14.1: the five adults sign; the minor cannot.
+expect 9 "WAIVER OF NOTICE AND CONSENT" "Margaret A. Whitcombe" "Robert E. Whitcombe" \
+  "Joan L. Whitcombe"
+absent 9 "Lily M. Whitcombe"
+# 14.2: five beneficiaries on the front, the sixth on the continuation sheet.
+expect 10 "ENTRY APPROVING SETTLEMENT AND DISTRIBUTION" "\$460,934.30" "Robert E. Whitcombe" \
+  "100,000.00" "June 17, 2025"
+absent 10 "Joan L. Whitcombe"
+expect 11 "CONTINUATION SHEET OF THE ENTRY" "Sheet 1 of 1" "Joan L. Whitcombe" \
+  "508 Crestview Road" "10,000.00"
+expect 12 "FORM 14.2, PAGE 2" "guardian of her estate" "Laurel M. Ostrander, PROBATE JUDGE"
+# 14.3: the payments are funeral, fiduciary, litigation, attorney fees and the survival share:
+# 12,648.00 + 2,500.00 + 11,092.50 + 283,333.33 + 40,000.00 = 349,573.83; the balance
+# 850,000.00 - 349,573.83 = 500,426.17 less medical and subrogation is the 420,934.30 distributed.
+expect 13 "REPORT OF DISTRIBUTION" "\$349,573.83" "\$500,426.17" "Tamarack Hills Funeral Home" \
+  "Joan L. Whitcombe" "\$420,934.30" "Margaret A. Whitcombe"
+expect 14 "FORM 14.3, PAGE 2" "CERTIFICATE OF SERVICE" "July 22, 2025"
+expect 15 "ENTRY APPROVING REPORT OF DISTRIBUTION" "July 21, 2025" \
+  "LAUREL M. OSTRANDER, PROBATE JUDGE"
+
+echo "wrongful_death_prints: $pages pages, names and figures where the forms put them"
