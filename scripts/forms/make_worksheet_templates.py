@@ -13,6 +13,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rtf_house import TEXT_WIDTH, paragraph, table_row, template, write  # noqa: E402
 
 
+# Exact row heights: three lines of 8 points for a person, one line of 9 points for a line slot.
+KIN_ROW_TWIPS = 560
+LINE_ROW_TWIPS = 240
+
+
 def heading(title):
     return [
         paragraph(title, size=28, bold=True, space_after=60),
@@ -27,11 +32,13 @@ def kin_page():
     body.append(table_row(["Name and address", "Relationship", "Date of birth",
                            "Wrongful death forms", "Minor claim", r"\qr Amount"],
                           widths, size=16, bold=True, border_bottom=True))
+    # Each person has three lines (name, street, city); longer texts are cut, never wrapped onto
+    # a second sheet.
     for s in range(21):
         a = 6 * s + 2
         body.append(table_row(["/*%d/" % a, "/*%d/" % (a + 1), "/*%d/" % (a + 2),
                                "/*%d/" % (a + 3), r"\qc /*%d/" % (a + 4), r"\qr /*%d/" % (a + 5)],
-                              widths, size=16))
+                              widths, size=16, height=-KIN_ROW_TWIPS))
     body.append(r"\pard\plain\f4\fs16\par")
     return template(body)
 
@@ -45,7 +52,7 @@ def line_page(title, headers, widths, aligns, slot_order):
     for s in range(49):
         first = 4 * s + 2
         cells = ["%s/*%d/" % (aligns[c], first + slot_order[c]) for c in range(4)]
-        body.append(table_row(cells, widths, size=18))
+        body.append(table_row(cells, widths, size=18, height=-LINE_ROW_TWIPS))
     body.append(r"\pard\plain\f4\fs16\par")
     return template(body)
 

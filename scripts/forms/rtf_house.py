@@ -33,7 +33,9 @@ def paragraph(text, size=20, bold=False, align="l", space_after=0):
 
 
 def table_row(cells, widths, size=18, bold=False, border_bottom=False, height=0):
-    """One table row; cells are texts (with markers), widths in twips."""
+    """One table row; cells are texts (with markers), widths in twips. A positive height is the
+    row's least height; a negative one its exact height (text that does not fit is cut, so the
+    row can never push the page onto a second sheet)."""
     out = [r"\trowd\trgaph60\trleft0" + (r"\trrh%d" % height if height else "")]
     right = 0
     for width in widths:
