@@ -9,8 +9,8 @@
 #include "rtftext.h"
 #include "words.h"
 
+#include <array>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -85,7 +85,15 @@ MarkerScan readMarker(const QString &text, qsizetype slash, qsizetype &afterSlas
         return pos;
     };
     // The characters of the marker with its inner line breaks left out.
-    std::vector<qsizetype> chars{slash};
+    struct
+    {
+        std::array<qsizetype, 6> at {};
+        std::size_t count = 0;
+        void push_back(qsizetype pos) { at[count++] = pos; }
+        qsizetype back() const { return at[count - 1]; }
+        std::size_t size() const { return count; }
+    } chars;
+    chars.push_back(slash);
     qsizetype pos = skipBreaks(slash + 1);
     afterSlash = pos;
     if (pos >= n)
@@ -114,17 +122,20 @@ MarkerScan readMarker(const QString &text, qsizetype slash, qsizetype &afterSlas
             break;
     }
     // The marker takes 4, 5 or 6 characters by the value of its index, so "/$05/" takes
-    // "/$05" and leaves its closing "/".
+    // "/$05" and leaves its closing "/". The line breaks behind a first or second digit go
+    // with the marker, so a closing "/" on the next line is taken too.
     const std::size_t length = marker.index < 10 ? 4 : marker.index < 100 ? 5 : 6;
-    qsizetype next = chars.back() + 1;
+    qsizetype next = digits < 3 ? skipBreaks(chars.back() + 1) : chars.back() + 1;
     while (chars.size() < length) {
         if (next >= n)
             return MarkerScan::PastEnd;
         chars.push_back(next++);
     }
-    marker.end = chars.at(length - 1) + 1;
+    marker.end = chars.at[length - 1] + 1;
     return MarkerScan::Marker;
 }
+
+const QString kNoAnswer;
 
 } // namespace
 
@@ -165,7 +176,18 @@ int PageMerger::GetNumFromText(const QString &text, qsizetype position)
         ReportError(21070);
         return -1;
     }
-    int value = -1;
+    // The usual size: a few digits up to a delimiter.
+    int digits = 0;
+    int value = 0;
+    qsizetype end = position;
+    for (; end < text.size() && digits < 9 && isDigit(text.at(end)); ++end, ++digits)
+        value = value * 10 + (text.at(end).unicode() - u'0');
+    if (digits > 0 && end < text.size()) {
+        const QChar c = text.at(end);
+        if (c == u' ' || c == u'\\' || c == u'{' || c == u'}')
+            return value;
+    }
+    value = -1;
     QString collected;
     for (qsizetype i = position; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -180,59 +202,81 @@ int PageMerger::GetNumFromText(const QString &text, qsizetype position)
     return value;
 }
 
-QString PageMerger::MergePage(const QString &text, const QString &pageDataText,
-                              const TAnswer &store, int page, int copy)
+QString PageMerger::MergePage(
+    const QString &text, const QString &pageDataText, const TAnswer &store, int page, int copy)
 {
-    if (!PageDataFileIsSound(pageDataText)) {
-        ReportError(21011);
-        return text;
+    // Copies of one page share their page data text; it is read through once.
+    const bool knownSound = pageDataText.constData() == m_soundPageData.constData()
+        && pageDataText.size() == m_soundPageData.size();
+    if (!knownSound) {
+        if (!PageDataFileIsSound(pageDataText)) {
+            ReportError(21011);
+            return text;
+        }
+        m_soundPageData = pageDataText;
     }
     const AnswerList answers = store.Page(page, copy);
     const QString boxFont = CheckBoxFontSwitch(text);
     MergePosition &position = CurrentMergePosition();
 
-    // Font sizes that inserted text switches to count as if the template had them.
+    // Font sizes that inserted text switches to count as if the template had them. A "\fs"
+    // behind an escaped backslash is text the user typed, not a switch.
     auto followFontSizes = [this](const QString &inserted) {
         for (qsizetype at = inserted.indexOf(u"\\fs"); at >= 0;
              at = inserted.indexOf(u"\\fs", at + 3)) {
-            if (at + 3 < inserted.size() && isDigit(inserted.at(at + 3))) {
+            qsizetype backslashes = 0;
+            while (backslashes < at && inserted.at(at - backslashes - 1) == u'\\')
+                ++backslashes;
+            if (backslashes % 2 == 0 && at + 3 < inserted.size() && isDigit(inserted.at(at + 3))) {
                 const QString padded = inserted + QStringLiteral("    ");
                 m_fontSize = GetNumFromText(padded, at + 3);
             }
         }
     };
 
+    // Dates are read against one today for the whole page.
+    std::optional<QDate> today;
+
     QString out;
     out.reserve(text.size() + text.size() / 2);
+    const QStringView source(text);
     const qsizetype n = text.size();
+    // Template text from `copied` up to the scan position goes into the result in one piece.
+    qsizetype copied = 0;
+    auto copyUpTo = [&](qsizetype end) {
+        out += source.sliced(copied, end - copied);
+        copied = end;
+    };
+    const char16_t *chars = source.utf16();
     qsizetype p = 0;
     while (p < n - 4) {
-        const QChar c = text.at(p);
-        if (c == u'\\' && QStringView(text).mid(p).startsWith(u"\\fs") && isDigit(text.at(p + 3)))
-            m_fontSize = GetNumFromText(text, p + 3);
+        const char16_t c = chars[p];
         if (c != u'/') {
-            out += c;
+            if (c == u'\\' && chars[p + 1] == u'f' && chars[p + 2] == u's' && isDigit(chars[p + 3]))
+                m_fontSize = GetNumFromText(text, p + 3);
             ++p;
             continue;
         }
         qsizetype afterSlash = p + 1;
         Marker marker;
         const MarkerScan scan = readMarker(text, p, afterSlash, marker);
-        if (scan == MarkerScan::PastEnd) {
-            out += QStringView(text).mid(p);
-            return out;
-        }
+        if (scan == MarkerScan::PastEnd)
+            break;
         if (scan == MarkerScan::NotAMarker) {
             // The line breaks right behind a slash go in any case.
-            out += c;
+            if (afterSlash > p + 1) {
+                copyUpTo(p + 1);
+                copied = afterSlash;
+            }
             p = afterSlash;
             continue;
         }
+        copyUpTo(p);
 
         position.page = page;
         position.var = marker.index;
         const bool known = marker.index < answers.count();
-        const QString answer = known ? answers.text(marker.index) : QString();
+        const QString &answer = known ? answers.text(marker.index) : kNoAnswer;
         const bool overridden = known && answers.ovRide(marker.index);
         QString rendered;
         switch (marker.kind.unicode()) {
@@ -244,15 +288,18 @@ QString PageMerger::MergePage(const QString &text, const QString &pageDataText,
             break;
         case u'%':
             if (!answer.isEmpty())
-                rendered = TrimLeading(GroupThousands(FormatFixed(Str2Float_P(answer) * 100, 3)))
-                    + u'%';
+                rendered
+                    = TrimLeading(GroupThousands(FormatFixed(Str2Float_P(answer) * 100, 3))) + u'%';
             break;
         case u'&':
             rendered = boxFont + QStringLiteral("\\fs20 ") + (answer == u"X" ? u'x' : u'o')
                 + QStringLiteral("\\fs") + QString::number(m_fontSize) + QStringLiteral(" \\f4 ");
             break;
         case u'^':
-            rendered = EscapeAnswerText(CheckDateText(answer) ? DateInWords(answer) : answer);
+            if (!today)
+                today = QDate::currentDate();
+            rendered = EscapeAnswerText(
+                CheckDateText(answer, *today) ? DateInWords(answer, *today) : answer);
             break;
         default: // "*" and "<"
             rendered = EscapeAnswerText(answer);
@@ -265,7 +312,8 @@ QString PageMerger::MergePage(const QString &text, const QString &pageDataText,
         followFontSizes(rendered);
         out += rendered;
         p = marker.end;
+        copied = p;
     }
-    out += QStringView(text).mid(p);
+    copyUpTo(n);
     return out;
 }

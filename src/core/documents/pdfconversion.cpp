@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr int kConversionTimeoutMs = 180'000;
+// The largest documents (about 800 pages) take LibreOffice a minute and a half on a busy
+// two-core machine; the limit only stops a conversion that hangs.
+constexpr int kConversionTimeoutMs = 600'000;
 
 } // namespace
 
@@ -37,11 +39,11 @@ QString ConvertRtfToPdf(const QString &rtfPath, const QString &pdfPath)
     QProcess soffice;
     soffice.setProcessChannelMode(QProcess::MergedChannels);
     soffice.start(writer,
-                  {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                   QStringLiteral("-env:UserInstallation=")
-                       + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
-                   QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                   outDir, input});
+        {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+            QStringLiteral("-env:UserInstallation=")
+                + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+            outDir, input});
     if (!soffice.waitForStarted())
         return QStringLiteral("LibreOffice could not be started: %1").arg(soffice.errorString());
     if (!soffice.waitForFinished(kConversionTimeoutMs)) {

@@ -45,6 +45,9 @@ const S kApplAttyFees[] = {page(22)};
 const S kJEAttyFees[] = {page(23)};
 const S kMedExps[] = {allCopies(14, &TAnswer::NoOfMedExps)};
 const S kSuitExps[] = {allCopies(17, &TAnswer::NoOfSuitExps)};
+const S kRetainer[] = {page(15), page(16)};
+// One confidential sheet per person: every copy the user has added.
+const S kCPID[] = {allCopies(32, &TAnswer::NoOfCPID)};
 
 enum Tab { Worksheets, WrongfulDeath, Minors, AdultWards, Miscellaneous };
 
@@ -79,6 +82,8 @@ const PrintBox kBoxes[] = {
     {u"cbxMedExps", u"Itemization of Medical Expenses and Proposed Payees", Miscellaneous,
      kMedExps},
     {u"cbxSuitExps", u"Itemization of Suit Expenses", Miscellaneous, kSuitExps},
+    {u"cbxRetainer", u"Retainer Agreement", Miscellaneous, kRetainer},
+    {u"cbxCPID", u"Confidential Personal Information", Miscellaneous, kCPID},
 };
 
 // The tab order of the dialog differs from the document order only for form 15.7, which heads
@@ -90,6 +95,7 @@ const char16_t *const kTabOrder[] = {
     u"cbx22_1",               u"cbx22_2",        u"cbx22_3",         u"cbx22_4",
     u"cbx22_5",               u"cbx22_6",        u"cbx22_7",         u"cbx15_7",
     u"cbxApplAttyFees",       u"cbxJEAttyFees",  u"cbxMedExps",      u"cbxSuitExps",
+    u"cbxRetainer",           u"cbxCPID",
 };
 
 // Every copy in use; when the page opens the document its copy 0 comes whole even with no copy

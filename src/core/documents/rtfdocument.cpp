@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 // Lines ended by CR LF, the last one too, whatever line ends the file had.
@@ -38,19 +40,34 @@ RtfDocument::RtfDocument(const TAnswer &store, QString templateFolder, QString p
     : m_store(store)
     , m_templateFolder(std::move(templateFolder))
     , m_pageDataFolder(std::move(pageDataFolder))
+{ }
+
+const QString &RtfDocument::templateText(const QString &fileName)
 {
+    // A run prints many copies of the same pages: each installed file is read once per document.
+    if (const auto found = m_templates.constFind(fileName); found != m_templates.cend())
+        return *found;
+    const QString text = ReadInstalledText(m_templateFolder, fileName);
+    // A template without its body marker cannot be joined to others; it is a damaged file.
+    if (!text.contains(kBodyMarker))
+        throw InstalledFileError(
+            QDir::toNativeSeparators(FindInstalledFile(m_templateFolder, fileName)),
+            QStringLiteral("it has no body marker \\'b7"));
+    // The merge drops whole line breaks only, so the merged page keeps these line ends.
+    return *m_templates.insert(fileName, withCrLfLines(text));
+}
+
+const QString &RtfDocument::pageDataText(int page)
+{
+    if (const auto found = m_pageData.constFind(page); found != m_pageData.cend())
+        return *found;
+    return *m_pageData.insert(page, ReadInstalledText(m_pageDataFolder, PageDataFileName(page)));
 }
 
 QString RtfDocument::mergedPage(const QString &templateFileName, int page, int copy)
 {
-    const QString templateText = ReadInstalledText(m_templateFolder, templateFileName);
-    // A template without its body marker cannot be joined to others; it is a damaged file.
-    if (!templateText.contains(kBodyMarker))
-        throw InstalledFileError(
-            QDir::toNativeSeparators(FindInstalledFile(m_templateFolder, templateFileName)),
-            QStringLiteral("it has no body marker \\'b7"));
-    const QString pageData = ReadInstalledText(m_pageDataFolder, PageDataFileName(page));
-    return withCrLfLines(m_merger.MergePage(templateText, pageData, m_store, page, copy));
+    const QString &text = templateText(templateFileName);
+    return m_merger.MergePage(text, pageDataText(page), m_store, page, copy);
 }
 
 void RtfDocument::StartDocument(const QString &fileName, int page)
@@ -61,12 +78,13 @@ void RtfDocument::StartDocument(const QString &fileName, int page)
 
 void RtfDocument::AppendPage(int page, int copy)
 {
+    // The body: from behind the body marker to the last closing brace, which goes.
     QString pageText = mergedPage(TemplateFileName(TemplateNumber(page, copy)), page, copy);
-    pageText.remove(0, pageText.indexOf(kBodyMarker) + kBodyMarker.size());
-    pageText.prepend(QStringLiteral("\\page "));
     TrimClosingBrace(pageText);
+    const qsizetype body = pageText.indexOf(kBodyMarker) + kBodyMarker.size();
     TrimClosingBrace(m_document);
-    m_document += pageText;
+    m_document += QStringLiteral("\\page ");
+    m_document += QStringView(pageText).sliced(std::min(body, pageText.size()));
     m_document += u'}';
 }
 

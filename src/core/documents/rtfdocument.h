@@ -2,6 +2,7 @@
 
 #include "mergepage.h"
 
+#include <QHash>
 #include <QString>
 
 class TAnswer;
@@ -34,6 +35,9 @@ public:
 private:
     // The merged text of a page, with its lines ended by CR LF.
     QString mergedPage(const QString &templateFileName, int page, int copy);
+    // An installed template (its lines ended by CR LF) and a page data file, read once.
+    const QString &templateText(const QString &fileName);
+    const QString &pageDataText(int page);
 
     const TAnswer &m_store;
     QString m_templateFolder;
@@ -41,6 +45,8 @@ private:
     PageMerger m_merger;
     QString m_document;
     bool m_started = false;
+    QHash<QString, QString> m_templates;
+    QHash<int, QString> m_pageData;
 };
 
 // "PAGE" + number + ".RTF", "PAGE" + number + ".DAT"

@@ -1,12 +1,14 @@
 #include "rtftext.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace {
 
 // The control words a calculation or printout puts into answers on purpose.
-constexpr std::array<QStringView, 5> kSystemControlWords = {
-    u"\\par ", u"\\b0 ", u"\\b ", u"\\cf1 ", u"\\cf0 "};
+constexpr std::array<QStringView, 5> kSystemControlWords
+    = {u"\\par ", u"\\b0 ", u"\\b ", u"\\cf1 ", u"\\cf0 "};
 
 qsizetype systemControlWordAt(const QString &text, qsizetype pos)
 {
@@ -21,6 +23,11 @@ qsizetype systemControlWordAt(const QString &text, qsizetype pos)
 
 QString EscapeAnswerText(const QString &answer)
 {
+    // Most answers hold nothing to escape and go in as they are.
+    const auto needsEscape
+        = [](QChar c) { return c == u'\\' || c == u'{' || c == u'}' || c.unicode() < 32; };
+    if (std::none_of(answer.cbegin(), answer.cend(), needsEscape))
+        return answer;
     QString escaped;
     escaped.reserve(answer.size() + 8);
     for (qsizetype i = 0; i < answer.size(); ++i) {
@@ -46,26 +53,65 @@ QString EscapeAnswerText(const QString &answer)
 
 QByteArray RtfFileBytes(const QString &document)
 {
-    QByteArray bytes;
-    bytes.reserve(document.size() + document.size() / 8);
-    for (qsizetype i = 0; i < document.size(); ++i) {
-        const char16_t c = document.at(i).unicode();
+    const char16_t *in = reinterpret_cast<const char16_t *>(document.utf16());
+    const qsizetype n = document.size();
+    // One pass over the document: the buffer grows only when escapes need more than the room
+    // given for them at the start.
+    QByteArray bytes(n + n / 16 + 16, Qt::Uninitialized);
+    char *out = bytes.data();
+    char *end = out + bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c < 128 && c != u'\r' && c != u'\n') {
+            if (out == end) [[unlikely]] {
+                const qsizetype written = out - bytes.data();
+                bytes.resize(2 * bytes.size());
+                out = bytes.data() + written;
+                end = bytes.data() + bytes.size();
+            }
+            *out++ = char(c);
+            continue;
+        }
+        // The longest form of a character ("\\u-32768?") and the last CR LF fit.
+        if (end - out < 12) {
+            const qsizetype written = out - bytes.data();
+            bytes.resize(2 * bytes.size() + 12);
+            out = bytes.data() + written;
+            end = bytes.data() + bytes.size();
+        }
         if (c == u'\r') {
-            bytes += "\r\n";
-            if (i + 1 < document.size() && document.at(i + 1) == u'\n')
+            *out++ = '\r';
+            *out++ = '\n';
+            if (i + 1 < n && in[i + 1] == u'\n')
                 ++i;
         } else if (c == u'\n') {
-            bytes += "\r\n";
-        } else if (c < 128) {
-            bytes += char(c);
+            *out++ = '\r';
+            *out++ = '\n';
         } else {
             // RTF takes the code unit as a signed 16-bit number; "?" is the stand-in for
-            // readers without Unicode.
-            bytes += "\\u";
-            bytes += QByteArray::number(qint16(c));
-            bytes += '?';
+            // readers without Unicode. A character beyond U+FFFF goes as its two halves; a half
+            // without its partner (a damaged text) prints as U+FFFD, as the client file keeps it.
+            const bool whole = QChar::isHighSurrogate(c)
+                ? i + 1 < n && QChar::isLowSurrogate(in[i + 1])
+                : !QChar::isLowSurrogate(c) || (i > 0 && QChar::isHighSurrogate(in[i - 1]));
+            const qint16 unit = qint16(whole ? c : char16_t(QChar::ReplacementCharacter));
+            *out++ = '\\';
+            *out++ = 'u';
+            out = std::to_chars(out, out + 6, unit).ptr;
+            *out++ = '?';
         }
     }
+    // Every line ends with CR LF, the last one too.
+    if (out != bytes.data() && out[-1] != '\n') {
+        if (end - out < 2) {
+            const qsizetype written = out - bytes.data();
+            bytes.resize(bytes.size() + 2);
+            out = bytes.data() + written;
+        }
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    bytes.truncate(out - bytes.data());
     return bytes;
 }
 

@@ -12,7 +12,7 @@
 QString EscapeAnswerText(const QString &answer);
 
 // The document as the file holds it: ASCII only, each character outside ASCII written as an RTF
-// Unicode escape ("\uN?"), lines ended by CR LF.
+// Unicode escape ("\uN?"), every line (the last one too) ended by CR LF.
 QByteArray RtfFileBytes(const QString &document);
 
 // Removes, from the end, line feeds, carriage returns and spaces, and at most one closing brace

@@ -3,6 +3,7 @@
 #include <QString>
 
 // The work file handed to the word processor: send_temp.rtf in the RTF work folder. When the
-// last one cannot be deleted (the word processor still has it open), a numbered one is used:
-// send_temp<n>.rtf, n from 0 to 998. The folder is created when it is missing.
+// last one cannot be deleted, or the word processor still has it open (its lock file is there),
+// a numbered one is used: send_temp<n>.rtf, n from 0 to 998. The folder is created when it is
+// missing.
 QString ChooseWorkFile(const QString &rtfWorkFolder);

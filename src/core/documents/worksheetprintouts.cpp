@@ -42,6 +42,15 @@ void clearSlots(const AnswerList &answers, int first, int last)
         answers.setText(i, QString());
 }
 
+bool rowIsEmpty(const WorksheetGrid &grid, int row)
+{
+    for (const QString &cell : grid.row(row)) {
+        if (!cell.isEmpty())
+            return false;
+    }
+    return true;
+}
+
 // One printed line of the accounting or time printout, and the row it belongs to.
 struct FittedLine
 {
@@ -64,12 +73,12 @@ QList<FittedLine> fitDescriptions(const WorksheetGrid &grid, double inches)
 // Slot s of a line printout uses answers 4s + 2 to 4s + 5. `fillSlot` writes one line.
 template<typename FillSlot>
 void sendLinePrintout(TAnswer &store, RtfDocument &document, const PrintoutHeading &heading,
-                      int page, const WorksheetGrid &grid, double inches, FillSlot fillSlot)
+    int page, const WorksheetGrid &grid, double inches, FillSlot fillSlot)
 {
     const AnswerList answers = startPrintout(store, page, heading);
     const QList<FittedLine> lines = fitDescriptions(grid, inches);
-    const qsizetype pages = std::max<qsizetype>(
-        1, (lines.size() + kLineSlotsPerPage - 1) / kLineSlotsPerPage);
+    const qsizetype pages
+        = std::max<qsizetype>(1, (lines.size() + kLineSlotsPerPage - 1) / kLineSlotsPerPage);
     for (qsizetype k = 0; k < pages; ++k) {
         clearSlots(answers, 2, 4 * kLineSlotsPerPage + 1);
         for (int s = 0; s < kLineSlotsPerPage; ++s) {
@@ -96,9 +105,14 @@ void SendKinWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &hea
             const int row = kKinSlotsPerPage * k + s;
             if (row >= rows)
                 break;
+            // An empty row (a new worksheet has one) keeps its slot empty rather than printing
+            // the bare paragraph breaks between name, address and city.
+            if (rowIsEmpty(kin, row))
+                continue;
             const int first = 6 * s + 2;
-            answers.setText(first, kin.cell(0, row) + QStringLiteral("\\par ") + kin.cell(1, row)
-                                       + QStringLiteral("\\par ") + kin.cell(2, row));
+            answers.setText(first,
+                kin.cell(0, row) + QStringLiteral("\\par ") + kin.cell(1, row)
+                    + QStringLiteral("\\par ") + kin.cell(2, row));
             answers.setText(first + 1, kin.cell(3, row));
             answers.setText(first + 2, kin.cell(4, row));
             answers.setText(first + 3, kin.cell(10, row));
@@ -113,26 +127,26 @@ void SendAccountingWk(TAnswer &store, RtfDocument &document, const PrintoutHeadi
 {
     const WorksheetGrid &grid = store.worksheets().ASchedList;
     sendLinePrintout(store, document, heading, kAccountingPage, grid, kAccountingDescriptionInches,
-                     [&grid](const AnswerList &answers, int first, const FittedLine &line) {
-                         answers.setText(first, line.text);
-                         if (!line.firstOfRow)
-                             return;
-                         answers.setText(first + 1, grid.cell(1, line.row));
-                         answers.setText(first + 2, grid.cell(2, line.row));
-                         answers.setText(first + 3, unlessZero(grid.cell(3, line.row)));
-                     });
+        [&grid](const AnswerList &answers, int first, const FittedLine &line) {
+            answers.setText(first, line.text);
+            if (!line.firstOfRow)
+                return;
+            answers.setText(first + 1, grid.cell(1, line.row));
+            answers.setText(first + 2, grid.cell(2, line.row));
+            answers.setText(first + 3, unlessZero(grid.cell(3, line.row)));
+        });
 }
 
 void SendTimeWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &heading)
 {
     const WorksheetGrid &grid = store.worksheets().TSchedList;
     sendLinePrintout(store, document, heading, kTimePage, grid, kTimeDescriptionInches,
-                     [&grid](const AnswerList &answers, int first, const FittedLine &line) {
-                         answers.setText(first + 1, line.text);
-                         if (!line.firstOfRow)
-                             return;
-                         answers.setText(first, grid.cell(1, line.row));
-                         answers.setText(first + 2, grid.cell(2, line.row));
-                         answers.setText(first + 3, unlessZero(grid.cell(3, line.row)));
-                     });
+        [&grid](const AnswerList &answers, int first, const FittedLine &line) {
+            answers.setText(first + 1, line.text);
+            if (!line.firstOfRow)
+                return;
+            answers.setText(first, grid.cell(1, line.row));
+            answers.setText(first + 2, grid.cell(2, line.row));
+            answers.setText(first + 3, unlessZero(grid.cell(3, line.row)));
+        });
 }
