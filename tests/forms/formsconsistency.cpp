@@ -14,10 +14,10 @@ QString where(int page, int index)
     return QStringLiteral("page %1 answer %2").arg(page).arg(index);
 }
 
-const QSet<QString> kKinds = {u"text"_qs,  u"amount"_qs, u"percent"_qs, u"whole"_qs, u"number"_qs,
-                              u"check"_qs, u"radio"_qs,  u"memo"_qs,    u"combo"_qs, u"caption"_qs};
-const QSet<QString> kFilledBy = {u"user"_qs, u"user-cleared"_qs, u"calc"_qs, u"calc-override"_qs,
-                                 u"printout"_qs};
+const QSet<QString> kKinds = {u"text"_qs, u"amount"_qs, u"percent"_qs, u"whole"_qs, u"number"_qs,
+    u"check"_qs, u"radio"_qs, u"memo"_qs, u"combo"_qs, u"caption"_qs};
+const QSet<QString> kFilledBy
+    = {u"user"_qs, u"user-cleared"_qs, u"calc"_qs, u"calc-override"_qs, u"printout"_qs};
 
 bool isCalculated(const MapEntry &entry)
 {
@@ -143,8 +143,8 @@ QList<BoundControl> ReadBoundControls(const QString &psfPath, QStringList &probl
     return controls;
 }
 
-QStringList CheckScreen(int page, const AnswerMap &map, const QList<BoundControl> &controls,
-                        QSet<int> &bound)
+QStringList CheckScreen(
+    int page, const AnswerMap &map, const QList<BoundControl> &controls, QSet<int> &bound)
 {
     QStringList problems;
     for (const BoundControl &control : controls) {
@@ -178,8 +178,7 @@ QStringList CheckScreen(int page, const AnswerMap &map, const QList<BoundControl
                               .arg(control.name);
             continue;
         } else if (control.className == u"QPushButton") {
-            if (!control.name.toUpper().contains(u"HELP") || control.tag < 1
-                || control.tag > 3300)
+            if (!control.name.toUpper().contains(u"HELP") || control.tag < 1 || control.tag > 3300)
                 problems << QStringLiteral("page %1: the button %2 has a Tag but is no help "
                                            "button with a Tag from 1 to 3300")
                                 .arg(page)
@@ -215,11 +214,10 @@ QStringList CheckScreen(int page, const AnswerMap &map, const QList<BoundControl
                         + QStringLiteral(": calculated, but %1 lets the user change it")
                               .arg(control.name);
         } else if (entry.filledBy == u"calc-override") {
-            const bool overridable = isEdit ? (style == u"EDITOVERRIDEABLE"
-                                               || style == u"EDITOVERRIDDEN")
-                                            : (style == u"CHECKBOXOVERRIDEABLE"
-                                               || style == u"CHECKBOXOVERRIDDEN"
-                                               || !control.enabled);
+            const bool overridable = isEdit
+                ? (style == u"EDITOVERRIDEABLE" || style == u"EDITOVERRIDDEN")
+                : (style == u"CHECKBOXOVERRIDEABLE" || style == u"CHECKBOXOVERRIDDEN"
+                    || !control.enabled);
             if (!overridable)
                 problems << where(page, index)
                         + QStringLiteral(": calculated unless overridden, but %1 is a plain "
@@ -250,7 +248,7 @@ QList<int> TemplateMarkers(const QString &templateText)
 }
 
 QStringList CheckTemplate(int page, const QString &templateName, const QString &templateText,
-                          const AnswerMap &map, const QSet<int> &boundOnScreen)
+    const AnswerMap &map, const QSet<int> *boundOnScreen)
 {
     QStringList problems;
     if (!templateText.contains(u"\\'b7"))
@@ -262,8 +260,8 @@ QStringList CheckTemplate(int page, const QString &templateName, const QString &
         } else if (!map.contains(index)) {
             problems << where(page, index)
                     + QStringLiteral(": %1 prints an answer that nothing fills").arg(templateName);
-        } else if (isUsers(map.value(index)) && map.value(index).kind != u"caption"
-                   && !boundOnScreen.contains(index)) {
+        } else if (boundOnScreen && isUsers(map.value(index)) && map.value(index).kind != u"caption"
+            && !boundOnScreen->contains(index)) {
             problems << where(page, index)
                     + QStringLiteral(": %1 prints a user's answer that no control of the screen "
                                      "fills")
@@ -291,12 +289,10 @@ CalculatedAnswers ProbeCalculatedAnswers()
         grids.KSchedList.setCell(12, row, QStringLiteral("100.00"));
     }
     const QStringList wrongfulDeath = {u"Gross Settlement"_qs, u"Suit Expenses"_qs,
-                                       u"Attorney Fees"_qs,    u"Funeral/Burial Exps"_qs,
-                                       u"Fiduciary Fees"_qs,   u"Hosp/Med Exps"_qs,
-                                       u"Subrogation"_qs};
-    const QStringList minors = {u"Settlement Offer"_qs, u"Medical Expenses"_qs,
-                                u"Suit Expenses"_qs,    u"Attorney Fees"_qs,
-                                u"Loss of Service"_qs,  u"Other Expenses"_qs};
+        u"Attorney Fees"_qs, u"Funeral/Burial Exps"_qs, u"Fiduciary Fees"_qs, u"Hosp/Med Exps"_qs,
+        u"Subrogation"_qs};
+    const QStringList minors = {u"Settlement Offer"_qs, u"Medical Expenses"_qs, u"Suit Expenses"_qs,
+        u"Attorney Fees"_qs, u"Loss of Service"_qs, u"Other Expenses"_qs};
     grids.ASchedList.setRowCount(84);
     for (int row = 0; row < 84; ++row) {
         grids.ASchedList.setCell(0, row, QStringLiteral("An expense | of two lines"));
@@ -313,9 +309,8 @@ CalculatedAnswers ProbeCalculatedAnswers()
     const AnswerList g = store.Page(0, 0);
     for (int i = 0; i < g.count(); ++i)
         g.setText(i, QStringLiteral("g%1").arg(i));
-    for (auto [counter, page] : {std::pair{&TAnswer::NoOfForm15_7, 27},
-                                 std::pair{&TAnswer::NoOfForm22_3, 12},
-                                 std::pair{&TAnswer::NoOfCPID, 32}}) {
+    for (auto [counter, page] : {std::pair {&TAnswer::NoOfForm15_7, 27},
+             std::pair {&TAnswer::NoOfForm22_3, 12}, std::pair {&TAnswer::NoOfCPID, 32}}) {
         store.*counter = 2;
         store.PgCt(page) = 2;
     }

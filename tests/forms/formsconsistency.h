@@ -12,7 +12,7 @@
 struct MapEntry
 {
     int index = 0;
-    QString kind;     // text, amount, percent, whole, number, check, radio, memo, combo, caption
+    QString kind; // text, amount, percent, whole, number, check, radio, memo, combo, caption
     QString filledBy; // user, user-cleared, calc, calc-override, printout
     QString meaning;
 };
@@ -36,16 +36,16 @@ QList<BoundControl> ReadBoundControls(const QString &psfPath, QStringList &probl
 
 // Every bound Tag lies inside the page's answers and matches the map's kind; calculated answers
 // are never editable plain fields; the answers the screen binds are returned in `bound`.
-QStringList CheckScreen(int page, const AnswerMap &map, const QList<BoundControl> &controls,
-                        QSet<int> &bound);
+QStringList CheckScreen(
+    int page, const AnswerMap &map, const QList<BoundControl> &controls, QSet<int> &bound);
 
 // The answer indices the markers of a template name.
 QList<int> TemplateMarkers(const QString &templateText);
 
-// Every marker names an answer that a page screen (`boundOnScreen`), a calculation or a printout
-// fills.
+// Every marker names an answer that a page screen (`boundOnScreen`, nullptr while the page has
+// no screen yet), a calculation or a printout fills.
 QStringList CheckTemplate(int page, const QString &templateName, const QString &templateText,
-                          const AnswerMap &map, const QSet<int> &boundOnScreen);
+    const AnswerMap &map, const QSet<int> *boundOnScreen);
 
 // The answers of each page that a calculation writes, found by running the calculation on a
 // case that uses every form, with every answer first set to a sentinel: `always` holds the

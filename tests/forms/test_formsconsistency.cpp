@@ -79,7 +79,8 @@ private slots:
 
         const QString printed = installedFile(u"RTF"_qs, templateName(page));
         if (!printed.isEmpty())
-            problems += CheckTemplate(page, templateName(page), readText(printed), map, bound);
+            problems += CheckTemplate(page, templateName(page), readText(printed), map,
+                screen.isEmpty() ? nullptr : &bound);
 
         problems += CheckCalculated(page, map, m_probe);
         failOn(problems);
@@ -92,7 +93,7 @@ private slots:
             if (!QFile::exists(mapPath(page)))
                 QEXPECT_FAIL("", "the forms of this page are still to come", Continue);
             QVERIFY2(QFile::exists(mapPath(page)),
-                     qPrintable(QStringLiteral("page %1 has no answer map").arg(page)));
+                qPrintable(QStringLiteral("page %1 has no answer map").arg(page)));
         }
     }
 
@@ -104,11 +105,11 @@ private slots:
         map.insert(5, {5, u"amount"_qs, u"calc"_qs, u"A total"_qs});
         const QString printed = QStringLiteral("{\\rtf1 \\'b7 /*4/ /$5/ /*7/}");
 
-        QSet<int> bound{4};
-        QCOMPARE(CheckTemplate(9, u"PAGE9.RTF"_qs, printed, map, bound),
-                 QStringList{u"page 9 answer 7: PAGE9.RTF prints an answer that nothing fills"_qs});
+        QSet<int> bound {4};
+        QCOMPARE(CheckTemplate(9, u"PAGE9.RTF"_qs, printed, map, &bound),
+            QStringList {u"page 9 answer 7: PAGE9.RTF prints an answer that nothing fills"_qs});
 
-        const QList<BoundControl> plainCalculatedField{
+        const QList<BoundControl> plainCalculatedField {
             {u"QLineEdit"_qs, u"edtTotal"_qs, 2005, QString(), true}};
         QSet<int> boundNow;
         const QStringList screenProblems = CheckScreen(9, map, plainCalculatedField, boundNow);
