@@ -27,6 +27,27 @@ def general(case, **values):
 
 
 
+
+# The particulars of a minor or an adult ward, and the second client, on the general information
+# page (the claims of minors and adult wards).
+GENERAL.update({
+    "ward": 5,               # the minor or the adult ward
+    "ward_birth_date": 6,
+    "ward_street": 7,
+    "ward_city": 9,
+    "guardian": 10,          # guardian of the estate, if one is appointed
+    "injury_date": 11,
+    "payer": 12,             # the party paying the settlement
+    "ward_age": 13,
+    "client_capacity": 23,
+    "second_client_street": 25,
+    "second_client_city": 26,
+    "second_client_phone": 27,
+    "second_client_capacity": 28,
+    "attorney_email": 29,
+    "attorney_fax": 30,
+})
+
 # The decedent's date of death, on the general information page (the wrongful-death claims).
 GENERAL.update({
     "death_date": 8,
