@@ -173,6 +173,11 @@ void TestMergePage::markers_data()
         << u"\\\\pard\\\\par\\\\b1 \\\\fs40 "_s << none;
     QTest::newRow("tab and control characters")
         << 3 << u"/*7/"_s << 7 << u"a\tb\x01\x1f\u00e9"_s << false << u"a\\tab b\u00e9"_s << none;
+    // Two clients, or the lines of a memo, kept with " | " between them, print on lines of their
+    // own; a bar without its blanks is a bar.
+    QTest::newRow("one-line breaks print as line breaks")
+        << 3 << u"/*7/"_s << 7 << u"Ann Roe | Bob Roe|x"_s << false << u"Ann Roe\\line Bob Roe|x"_s
+        << none;
     QTest::newRow("escaped date as typed")
         << 3 << u"/^4/"_s << 4 << u"{soon}"_s << false << u"\\{soon\\}"_s << QList<int> {21180};
     // Inserted text is not searched for markers again.

@@ -47,14 +47,26 @@ marker='/[*<$#+@%&^][0-9]{1,3}/'
 left=$(tr -d '\r\n' <"$rtf" | grep -oE "$marker" | head -3 | tr '\n' ' ' || true)
 [ -z "$left" ] || fail "markers are left in the RTF: $left"
 
-# One page of each template: the general information, one page of each worksheet, 14.0 front,
-# back and one next of kin sheet (six kin: two on the back, four on the sheet; the estate, the
-# only survival claimant, is on the back), 14.01, 14.1 (five signers), 14.2 front, one
-# continuation sheet (six beneficiaries, five on the front) and back, 14.3 front and back (six
-# beneficiaries fit on the front), 14.4.
+# One page of each template: the general information, the worksheets (the accounting runs over
+# two pages: its itemized suit expenses), then 14.0 front, back and one next of kin sheet (six kin:
+# two on the back, four on the sheet; the estate, the only survival claimant, is on the back),
+# 14.01, 14.1 (five signers), 14.2 front, one continuation sheet (six beneficiaries, five on the
+# front) and back, 14.3 front and back (six beneficiaries fit on the front), 14.4: eleven pages
+# of forms behind the worksheets.
 pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
-[ "$pages" = 15 ] \
-  || fail "the PDF has $pages pages, 15 expected (a template spilled onto a second sheet?)"
+first=""
+for page in $(seq 1 "$pages"); do
+  if pdftotext -f "$page" -l "$page" "$pdf" - | tr -s ' \n' ' ' \
+      | grep -q "APPLICATION TO APPROVE SETTLEMENT AND DISTRIBUTION"; then
+    first=$page
+    break
+  fi
+done
+[ -n "$first" ] || fail "form 14.0 is not in the PDF"
+[ "$pages" = $((first + 10)) ] \
+  || fail "the PDF has $pages pages, $((first + 10)) expected (a template spilled onto a second sheet?)"
+# Form page n of the eleven (1 is 14.0 front) is PDF page first + n - 1.
+form() { echo $((first + $1 - 1)); }
 
 page_text() {
   pdftotext -f "$1" -l "$1" -layout "$pdf" - | tr -s ' \n' ' '
@@ -81,7 +93,7 @@ absent() {
 }
 
 # The forms leave no amount line without its amount: no "$" stands alone.
-for page in $(seq 5 15); do
+for page in $(seq "$first" "$pages"); do
   if pdftotext -f "$page" -l "$page" -layout "$pdf" - | grep -qE '\$[[:space:]]*$|\$ [^0-9]'; then
     fail "page $page has an amount line without its amount"
   fi
@@ -94,38 +106,38 @@ expect 1 "GENERAL INFORMATION" "Estate of Harold J. Whitcombe, Deceased" "2024 E
 # 283,333.33, expenses of litigation 3,180.00 + 7,500.00 + 412.50 = 11,092.50, hospital and
 # medical 48,215.60 + 9,870.00 = 58,085.60 and subrogation 21,406.27 leaves 460,934.30; the kin
 # get 210,934.30 + 2 x 45,000.00 + 100,000.00 + 2 x 10,000.00 = 420,934.30, the estate 40,000.00.
-expect 5 "PROBATE COURT OF FRANKLIN COUNTY, OHIO" "CASE NO. 2024 ES 00417" "\$850,000.00" \
+expect "$(form 1)" "PROBATE COURT OF FRANKLIN COUNTY, OHIO" "CASE NO. 2024 ES 00417" "\$850,000.00" \
   "\$11,092.50" "\$58,085.60" "\$21,406.27" "Net proceeds" "\$460,934.30" "\$420,934.30" \
   "\$40,000.00" "33.333%" "June 14, 2024" "24 CV 008812"
 # 14.0 back: the first two next of kin, the estate, the signers and the oath.
-expect 6 "FORM 14.0, PAGE 2" "Margaret A. Whitcombe" "210,934.30" "Daniel H. Whitcombe" \
+expect "$(form 2)" "FORM 14.0, PAGE 2" "Margaret A. Whitcombe" "210,934.30" "Daniel H. Whitcombe" \
   "Estate of Harold J. Whitcombe" "Nathaniel R. Pryce" "0071234" "May 12, 2025" \
   "Laurel M. Ostrander, PROBATE JUDGE"
-absent 6 "Sarah Whitcombe Lindqvist"
+absent "$(form 2)" "Sarah Whitcombe Lindqvist"
 # The next of kin sheet: the third next of kin comes first, the sixth last.
-expect 7 "NEXT OF KIN CONTINUATION SHEET" "Sheet 1 of 1" "Sarah Whitcombe Lindqvist" \
+expect "$(form 3)" "NEXT OF KIN CONTINUATION SHEET" "Sheet 1 of 1" "Sarah Whitcombe Lindqvist" \
   "719 North Fourth Street" "45,000.00" "Lily M. Whitcombe, a minor" "100,000.00" \
   "Joan L. Whitcombe" "Mother"
-expect 8 "ENTRY SETTING HEARING AND ORDERING NOTICE" "June 17, 2025 at 10:00 a.m." \
+expect "$(form 4)" "ENTRY SETTING HEARING AND ORDERING NOTICE" "June 17, 2025 at 10:00 a.m." \
   "at least 14 days" "LAUREL M. OSTRANDER, PROBATE JUDGE"
 # 14.1: the five adults sign; the minor cannot.
-expect 9 "WAIVER OF NOTICE AND CONSENT" "Margaret A. Whitcombe" "Robert E. Whitcombe" \
+expect "$(form 5)" "WAIVER OF NOTICE AND CONSENT" "Margaret A. Whitcombe" "Robert E. Whitcombe" \
   "Joan L. Whitcombe"
-absent 9 "Lily M. Whitcombe"
+absent "$(form 5)" "Lily M. Whitcombe"
 # 14.2: five beneficiaries on the front, the sixth on the continuation sheet.
-expect 10 "ENTRY APPROVING SETTLEMENT AND DISTRIBUTION" "\$460,934.30" "Robert E. Whitcombe" \
+expect "$(form 6)" "ENTRY APPROVING SETTLEMENT AND DISTRIBUTION" "\$460,934.30" "Robert E. Whitcombe" \
   "100,000.00" "June 17, 2025"
-absent 10 "Joan L. Whitcombe"
-expect 11 "CONTINUATION SHEET OF THE ENTRY" "Sheet 1 of 1" "Joan L. Whitcombe" \
+absent "$(form 6)" "Joan L. Whitcombe"
+expect "$(form 7)" "CONTINUATION SHEET OF THE ENTRY" "Sheet 1 of 1" "Joan L. Whitcombe" \
   "508 Crestview Road" "10,000.00"
-expect 12 "FORM 14.2, PAGE 2" "guardian of her estate" "Laurel M. Ostrander, PROBATE JUDGE"
+expect "$(form 8)" "FORM 14.2, PAGE 2" "guardian of her estate" "Laurel M. Ostrander, PROBATE JUDGE"
 # 14.3: the payments are funeral, fiduciary, litigation, attorney fees and the survival share:
 # 12,648.00 + 2,500.00 + 11,092.50 + 283,333.33 + 40,000.00 = 349,573.83; the balance
 # 850,000.00 - 349,573.83 = 500,426.17 less medical and subrogation is the 420,934.30 distributed.
-expect 13 "REPORT OF DISTRIBUTION" "\$349,573.83" "\$500,426.17" "Tamarack Hills Funeral Home" \
+expect "$(form 9)" "REPORT OF DISTRIBUTION" "\$349,573.83" "\$500,426.17" "Tamarack Hills Funeral Home" \
   "Joan L. Whitcombe" "\$420,934.30" "Margaret A. Whitcombe"
-expect 14 "FORM 14.3, PAGE 2" "CERTIFICATE OF SERVICE" "July 22, 2025"
-expect 15 "ENTRY APPROVING REPORT OF DISTRIBUTION" "July 21, 2025" \
+expect "$(form 10)" "FORM 14.3, PAGE 2" "CERTIFICATE OF SERVICE" "July 22, 2025"
+expect "$(form 11)" "ENTRY APPROVING REPORT OF DISTRIBUTION" "July 21, 2025" \
   "LAUREL M. OSTRANDER, PROBATE JUDGE"
 
 echo "wrongful_death_prints: $pages pages, names and figures where the forms put them"

@@ -10,6 +10,9 @@ namespace {
 constexpr std::array<QStringView, 5> kSystemControlWords
     = {u"\\par ", u"\\b0 ", u"\\b ", u"\\cf1 ", u"\\cf0 "};
 
+// How a line break is kept in a one-line answer.
+constexpr QStringView kOneLineBreak = u" | ";
+
 qsizetype systemControlWordAt(const QString &text, qsizetype pos)
 {
     for (QStringView word : kSystemControlWords) {
@@ -24,8 +27,9 @@ qsizetype systemControlWordAt(const QString &text, qsizetype pos)
 QString EscapeAnswerText(const QString &answer)
 {
     // Most answers hold nothing to escape and go in as they are.
-    const auto needsEscape
-        = [](QChar c) { return c == u'\\' || c == u'{' || c == u'}' || c.unicode() < 32; };
+    const auto needsEscape = [](QChar c) {
+        return c == u'\\' || c == u'{' || c == u'}' || c == u'|' || c.unicode() < 32;
+    };
     if (std::none_of(answer.cbegin(), answer.cend(), needsEscape))
         return answer;
     QString escaped;
@@ -42,6 +46,10 @@ QString EscapeAnswerText(const QString &answer)
         } else if (c == u'{' || c == u'}') {
             escaped += u'\\';
             escaped += c;
+        } else if (c == u' ' && QStringView(answer).mid(i).startsWith(kOneLineBreak)) {
+            // The one-line form of a line break prints as a line break.
+            escaped += QStringLiteral("\\line ");
+            i += kOneLineBreak.size() - 1;
         } else if (c == u'\t') {
             escaped += QStringLiteral("\\tab ");
         } else if (c.unicode() >= 32) {

@@ -7,8 +7,10 @@
 
 // An answer as it goes into a page: braces and backslashes that the user typed are escaped so
 // they print and cannot break the document, while the control words that the system itself
-// writes into answers ("\par ", "\b ", "\b0 ", "\cf1 ", "\cf0 ") keep their meaning. A tab
-// becomes "\tab "; other control characters are dropped.
+// writes into answers ("\par ", "\b ", "\b0 ", "\cf1 ", "\cf0 ") keep their meaning. The
+// one-line form of a line break, " | ", prints as a line break ("\line "), so two clients or the
+// lines of a memo stand on lines of their own. A tab becomes "\tab "; other control characters
+// are dropped.
 QString EscapeAnswerText(const QString &answer);
 
 // The document as the file holds it: ASCII only, each character outside ASCII written as an RTF
