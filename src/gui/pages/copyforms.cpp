@@ -1,0 +1,102 @@
+#include "copyforms.h"
+
+#include "answers/answerstore.h"
+#include "answers/copycommands.h"
+#include "messages/commandaborted.h"
+#include "messages/reporterror.h"
+#include "multipledialog.h"
+#include "pagehost.h"
+#include "pagescreen.h"
+#include "shell/userdialogs.h"
+
+#include <exception>
+
+namespace {
+
+constexpr quint16 kContinuationFailure = 14030;
+constexpr quint16 kPickerFailure = 14040;
+constexpr quint16 kBadTag = 11290;
+
+} // namespace
+
+CopyForms::CopyForms(PageHost &host, PageScreen &pages, QWidget *window)
+    : m_host(host)
+    , m_pages(pages)
+    , m_window(window)
+{ }
+
+void CopyForms::ContinuationDlg(int tag)
+{
+    try {
+        // The counters are brought up to date before the picker lists the copies.
+        m_pages.CompleteCalculation(false);
+        const int page = TagPage(tag);
+        int copy = 0;
+        const CopyCounter counter = PageAt(page).counter;
+        if (counter != CopyCounter::None && m_host.store().counter(counter) >= 2) {
+            if (!PresentContinuationDlg(page, copy))
+                return;
+        }
+        m_pages.DisplayAPage(PageTag(page, copy));
+        m_host.UpdateMenuItems();
+    } catch (const CommandAborted &) {
+        throw;
+    } catch (const InstalledFileError &) {
+        // The user learns which installed file is missing.
+        throw;
+    } catch (const std::exception &) {
+        ReportError(kContinuationFailure);
+    }
+}
+
+bool CopyForms::PresentContinuationDlg(int page, int &copy)
+{
+    try {
+        TfrmMultiple picker(page, m_host.store(), m_window);
+        const int result = m_host.dialogs().runDialog(picker);
+        copy = picker.chosenCopy();
+        return result == QDialog::Accepted;
+    } catch (const std::exception &) {
+        ReportError(kPickerFailure);
+        return false;
+    }
+}
+
+void CopyForms::ViewForm(int tag)
+{
+    ContinuationDlg(tag);
+}
+
+void CopyForms::NewForm(int tag)
+{
+    const std::optional<MultiCopyForm> form = MultiCopyFormOfTag(tag);
+    if (!form)
+        return;
+    const int copy = AddFormCopy(m_host.store(), *form);
+    m_pages.DisplayAPage(PageTag(form->page, copy));
+    // A copy added is a change of the case, even before anything is typed into it.
+    m_host.setModified(true);
+    m_host.UpdateMenuItems();
+}
+
+void CopyForms::DeleteForm(int tag)
+{
+    const std::optional<MultiCopyForm> form = MultiCopyFormOfTag(tag);
+    if (!form) {
+        ReportError(kBadTag);
+        return;
+    }
+    int copy = 0;
+    if (m_host.store().counter(form->counter) >= 2 && !PresentContinuationDlg(form->page, copy))
+        return;
+    if (!m_host.dialogs().askYesNo(
+            m_window, QStringLiteral("Are You Sure You Want To Delete the selected Form?")))
+        return;
+    const int spare = DeleteFormCopy(m_host.store(), *form, copy);
+    // The deleted copy's controls are dropped, never stored over the copy that moved down.
+    m_pages.ClearPage();
+    m_host.store().Calculate();
+    m_pages.DisplayAPage(PageTag(form->page, spare));
+    m_host.setModified(true);
+    m_host.UpdateMenuItems();
+}

@@ -1,0 +1,95 @@
+#include "multipledialog.h"
+
+#include "answers/copycommands.h"
+#include "answers/pagecatalogue.h"
+#include "answers/pagenavigation.h"
+#include "messages/reporterror.h"
+#include "shell/dialogfont.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <exception>
+
+namespace {
+
+constexpr quint16 kListFailure = 14020;
+
+QPushButton *dialogButton(const QString &text, const QString &name, QWidget *parent, int x)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(x, 184, 80, 30);
+    QFont bold = DialogFont(16);
+    bold.setBold(true);
+    button->setFont(bold);
+    return button;
+}
+
+// Pages without a label of their own are listed by page number.
+QString copyLabel(const TAnswer &store, int page, int copy)
+{
+    const PickerLabelRule &rule = PageAt(page).pickerLabel;
+    if (!rule.pageNumber && rule.answerOfCopy0 < 0)
+        return QStringLiteral("Page ") + QString::number(copy + 1);
+    return PickerLabel(store, page, copy);
+}
+
+} // namespace
+
+TfrmMultiple::TfrmMultiple(int page, const TAnswer &store, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , TheTag(page)
+{
+    setObjectName(QStringLiteral("frmMultiple"));
+    setWindowTitle(QStringLiteral("Multiple Form Selection Dialog"));
+    setFixedSize(396, 230);
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setProperty("styleName", QStringLiteral("PanelGradientStyle"));
+    panel->setGeometry(rect());
+
+    Label1 = new QLabel(QStringLiteral("This form exists in more than one copy or has "
+                                       "continuation schedules. Select the page you desire "
+                                       "from the list below."),
+        panel);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(24, 8, 345, 105);
+    Label1->setFont(DialogFont(16));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+
+    ComboBox1 = new QComboBox(panel);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(64, 137, 273, ComboBox1->sizeHint().height());
+
+    btnOk = dialogButton(QStringLiteral("Ok"), QStringLiteral("btnOk"), panel, 80);
+    btnOk->setDefault(true);
+    btnCancel = dialogButton(QStringLiteral("Cancel"), QStringLiteral("btnCancel"), panel, 248);
+    connect(btnOk, &QPushButton::clicked, this, [this] {
+        m_chosenCopy = ComboBox1->currentIndex();
+        accept();
+    });
+    connect(btnCancel, &QPushButton::clicked, this, [this] {
+        m_chosenCopy = 0;
+        reject();
+    });
+
+    fillList(store);
+}
+
+void TfrmMultiple::fillList(const TAnswer &store)
+{
+    try {
+        MaxForms = PickerMaxCopy(store, TheTag);
+        for (int copy = 0; copy <= MaxForms; ++copy)
+            ComboBox1->addItem(copyLabel(store, TheTag, copy));
+        ComboBox1->setCurrentIndex(0);
+    } catch (const std::exception &) {
+        // The dialog still opens with what was listed.
+        ReportError(kListFailure);
+    }
+}

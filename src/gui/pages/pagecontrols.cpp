@@ -1,0 +1,105 @@
+#include "pagecontrols.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QStyle>
+#include <QVariant>
+#include <QWidget>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+const char kTag[] = "Tag";
+const char kStyleName[] = "styleName";
+
+constexpr std::array<std::pair<PageStyle, const char16_t *>, 5> kStyleNames = {{
+    {PageStyle::EditOverrideable, u"EditOverrideable"},
+    {PageStyle::EditOverridden, u"EditOverridden"},
+    {PageStyle::EditReadOnly, u"EditReadOnly"},
+    {PageStyle::CheckBoxOverrideable, u"CheckBoxOverrideable"},
+    {PageStyle::CheckBoxOverridden, u"CheckBoxOverridden"},
+}};
+
+} // namespace
+
+int ControlTag(const QObject *control)
+{
+    return control->property(kTag).toInt();
+}
+
+bool IsPanel(const QObject *control)
+{
+    return control->metaObject() == &QFrame::staticMetaObject;
+}
+
+bool IsHelpControl(const QObject *control)
+{
+    return control->objectName().contains(u"HELP", Qt::CaseInsensitive);
+}
+
+bool HasPageChildren(const QObject *control)
+{
+    return !qobject_cast<const QAbstractScrollArea *>(control)
+        && !qobject_cast<const QComboBox *>(control)
+        && !qobject_cast<const QAbstractSpinBox *>(control);
+}
+
+PageStyle PageStyleOf(const QObject *control)
+{
+    const QString name = control->property(kStyleName).toString();
+    if (name.isEmpty())
+        return PageStyle::Other;
+    for (const auto &[style, spelling] : kStyleNames) {
+        if (name.compare(QString::fromUtf16(spelling), Qt::CaseInsensitive) == 0)
+            return style;
+    }
+    return PageStyle::Other;
+}
+
+QString PageStyleName(PageStyle style)
+{
+    for (const auto &[known, spelling] : kStyleNames) {
+        if (known == style)
+            return QString::fromUtf16(spelling);
+    }
+    return {};
+}
+
+void SetPageStyle(QWidget *control, PageStyle style)
+{
+    const QString name = PageStyleName(style);
+    if (control->property(kStyleName).toString() == name)
+        return;
+    control->setProperty(kStyleName, name);
+    control->style()->unpolish(control);
+    control->style()->polish(control);
+    control->update();
+}
+
+bool IsOverrideEditStyle(PageStyle style)
+{
+    return style == PageStyle::EditOverrideable || style == PageStyle::EditOverridden;
+}
+
+bool IsOverrideCheckBoxStyle(PageStyle style)
+{
+    return style == PageStyle::CheckBoxOverrideable || style == PageStyle::CheckBoxOverridden;
+}
+
+void NormalizeStyleNames(QWidget *panel)
+{
+    for (QObject *object : panel->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child)
+            continue;
+        const PageStyle style = PageStyleOf(child);
+        if (style != PageStyle::Other)
+            child->setProperty(kStyleName, PageStyleName(style));
+        if (HasPageChildren(child))
+            NormalizeStyleNames(child);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QMenu;
+class QWidget;
+class TAnswer;
+class UserDialogs;
+
+// What the page screen needs of the main window that holds it: the case, the modified flag,
+// and the commands and controls around the page.
+class PageHost
+{
+public:
+    virtual ~PageHost() = default;
+
+    virtual TAnswer &store() = 0;
+    virtual bool isModified() const = 0;
+    virtual void setModified(bool modified) = 0;
+    virtual UserDialogs &dialogs() = 0;
+
+    virtual void UpdateMenuItems() = 0;
+    // Selects the navigation tree's item of that name; an empty name leaves the selection.
+    virtual void selectTreeItem(const QString &name) = 0;
+    virtual void showToolBar() = 0;
+    // Which of the override commands (Override, Cancel Override) the focused field allows.
+    virtual void showOverrideCommands(bool overrideShown, bool cancelShown) = 0;
+    // The popup menu of the page's edits.
+    virtual QMenu *pagePopupMenu() = 0;
+};

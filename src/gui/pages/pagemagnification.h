@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Scales the controls of a page and their fonts by the window magnification. Page screens place
+// their controls by position, so scaling every position and size scales the page.
+void ScalePageControls(QWidget *panel, double magnification);

@@ -1,0 +1,349 @@
+#include "pagescreen.h"
+
+#include "answers/answerstore.h"
+#include "answers/entrykinds.h"
+#include "answers/pagecatalogue.h"
+#include "messages/reporterror.h"
+#include "pagebinding.h"
+#include "pagecontrols.h"
+#include "pagehost.h"
+#include "pagemagnification.h"
+#include "pagescreenfile.h"
+#include "shell/busycursor.h"
+#include "shell/commandboundary.h"
+
+#include <QCheckBox>
+#include <QGraphicsOpacityEffect>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QSequentialAnimationGroup>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr quint16 kClearPageFailure = 14010;
+constexpr int kFadeInDelayMs = 250;
+constexpr int kFadeInMs = 1750;
+
+QWidget *newPanel(QSize size)
+{
+    auto *panel = new QWidget;
+    panel->setFixedSize(size);
+    return panel;
+}
+
+bool isFocusTag(const QWidget *widget)
+{
+    return ControlTag(widget) == FocusTag;
+}
+
+// The first child of a panel that is of class T and carries the focus tag.
+template<typename T>
+T *firstFocusChild(QWidget *panel)
+{
+    for (QObject *object : panel->children()) {
+        if (auto *control = qobject_cast<T *>(object); control && isFocusTag(control))
+            return control;
+    }
+    return nullptr;
+}
+
+int scaled(int value, double factor)
+{
+    return int(std::lround(value * factor));
+}
+
+} // namespace
+
+PageScreen::PageScreen(PageHost &host, QWidget *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_scrollBox(new QScrollArea(parent))
+    , m_fadeIn(new QPropertyAnimation(this))
+    , m_fadeInAfterDelay(new QSequentialAnimationGroup(this))
+{
+    m_scrollBox->setObjectName(QStringLiteral("VertScrollBox1"));
+    m_scrollBox->setWidgetResizable(false);
+    m_fadeIn->setPropertyName("opacity");
+    m_fadeIn->setStartValue(0.0);
+    m_fadeIn->setEndValue(1.0);
+    m_fadeIn->setDuration(kFadeInMs);
+    m_fadeInAfterDelay->addPause(kFadeInDelayMs);
+    m_fadeInAfterDelay->addAnimation(m_fadeIn);
+    // Once the page is in, it paints directly again, without the effect's extra pass.
+    connect(m_fadeInAfterDelay, &QAbstractAnimation::finished, this, [this] {
+        if (m_fade)
+            m_fade->setEnabled(false);
+    });
+    installPanel(newPanel(QSize(0, 0)));
+}
+
+QWidget *PageScreen::panel() const
+{
+    return m_scrollBox->widget();
+}
+
+void PageScreen::forgetCurrentPage()
+{
+    m_page = -1;
+    m_copy = -1;
+}
+
+void PageScreen::installPanel(QWidget *panel)
+{
+    panel->setObjectName(QStringLiteral("pnlMainForm"));
+    panel->setProperty("styleName", QStringLiteral("pnlMainFormStyle1"));
+    auto *fade = new QGraphicsOpacityEffect(panel);
+    fade->setOpacity(0);
+    panel->setGraphicsEffect(fade);
+    m_fade = fade;
+    m_fadeIn->setTargetObject(fade);
+    m_scrollBox->setWidget(panel);
+}
+
+void PageScreen::DisplayAPage(int tag)
+{
+    if (m_page != -1)
+        Components2Answers();
+    // A failed display still leaves the commands matching the page it was asked for.
+    const auto updateMenus = qScopeGuard([this] { m_host.UpdateMenuItems(); });
+    DisplayPage(tag);
+}
+
+void PageScreen::DisplayPage(int tag)
+{
+    const int page = TagPage(tag);
+    const int copy = TagCopy(tag);
+    if (!IsPageNumber(page) || !IsCopyNumber(copy))
+        throw std::out_of_range("page tag " + std::to_string(tag) + " names no page copy");
+
+    BusyCursor busy;
+    stopFadeIn();
+    m_page = page;
+    m_copy = copy;
+    const bool modified = m_host.isModified();
+    const auto fadeIn = qScopeGuard([this] { startFadeIn(); });
+    const auto restore = qScopeGuard([this, modified] {
+        const char16_t *treeItem = PageAt(m_page).treeItem;
+        m_host.selectTreeItem(treeItem ? QString::fromUtf16(treeItem) : QString());
+        m_host.setModified(modified);
+    });
+    m_host.showToolBar();
+    ClearPage();
+
+    std::unique_ptr<QWidget> loaded = LoadPageScreen(
+        m_pageScreenFolder, ScreenFileNumber(m_page, m_copy), m_scrollBox->viewport());
+    QWidget *panel = loaded.get();
+    NormalizeStyleNames(panel);
+    // The height goes by the page number, the width by the screen file.
+    const QSize size(panel->width(), PanelHeight(m_page));
+    ScalePageControls(panel, m_magnification);
+    panel->setFixedSize(
+        scaled(size.width(), m_magnification), scaled(size.height(), m_magnification));
+    m_clearing = true;
+    const auto cleared = qScopeGuard([this] { m_clearing = false; });
+    // Wired before it is shown: making fields read-only or disabled then costs no re-styling.
+    wireLevel(panel, panel, 1);
+    delete m_scrollBox->widget(); // the empty panel ClearPage left
+    installPanel(loaded.release());
+    m_clearing = false;
+    CompleteCalculation(false);
+    focusFirstField();
+}
+
+void PageScreen::ClearPage()
+{
+    m_clearing = true;
+    const auto cleared = qScopeGuard([this] { m_clearing = false; });
+    m_wiring.clear();
+    m_callouts.clear();
+    QSize size;
+    try {
+        // Deleted where it stands: taking it out of the scroll box first would re-parent and
+        // re-style every control once more on the way out.
+        if (QWidget *old = m_scrollBox->widget()) {
+            size = old->size();
+            old->hide();
+            delete old;
+        }
+    } catch (const std::exception &) {
+        ReportError(kClearPageFailure);
+    }
+    installPanel(newPanel(size));
+}
+
+void PageScreen::wireLevel(QWidget *pagePanel, QWidget *container, int level)
+{
+    // Wiring a help button moves its callouts into the page panel: walk a copy of the list.
+    const QObjectList children = container->children();
+    for (QObject *object : children) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child)
+            continue;
+        if (auto *button = qobject_cast<QPushButton *>(child)) {
+            wireButton(pagePanel, button);
+        } else if (qobject_cast<QLineEdit *>(child)) {
+            wireEdit(pagePanel, child);
+        } else if (qobject_cast<QCheckBox *>(child)) {
+            wireCheckBox(child);
+        } else if (IsPanel(child) && level < 3) {
+            wireLevel(pagePanel, child, level + 1);
+        } else if (qobject_cast<QGroupBox *>(child) && level == 2) {
+            for (QObject *inner : child->children()) {
+                if (auto *box = qobject_cast<QCheckBox *>(inner))
+                    wireCheckBox(box);
+            }
+        }
+    }
+}
+
+void PageScreen::wireButton(QWidget *pagePanel, QPushButton *button)
+{
+    m_wiring[button] |= EnterHandler;
+    button->installEventFilter(this);
+    if (IsHelpControl(button))
+        wireHelpButton(pagePanel, button);
+}
+
+void PageScreen::wireHelpButton(QWidget *pagePanel, QPushButton *button)
+{
+    connect(button, &QPushButton::clicked, this, [this, button] {
+        RunCommand(m_host.dialogs(), m_scrollBox->window(), [&] { CalloutDispatch(button); });
+    });
+    // A callout is larger than its button, and a child widget is clipped to its parent: it is
+    // shown from the page panel instead, where the screen file places it beside the button.
+    const QObjectList children = button->children();
+    for (QObject *object : children) {
+        auto *callout = qobject_cast<QWidget *>(object);
+        if (!callout || !IsPanel(callout))
+            continue;
+        const QPoint position = button->mapTo(pagePanel, callout->pos());
+        const bool visible = !callout->isHidden();
+        callout->setParent(pagePanel);
+        callout->move(position);
+        callout->setVisible(visible);
+        m_callouts.insert(button, callout);
+    }
+}
+
+void PageScreen::wireEdit(QWidget *pagePanel, QWidget *widget)
+{
+    auto *edit = static_cast<QLineEdit *>(widget);
+    if (IsHelpControl(edit)) {
+        const QObjectList children = edit->children();
+        for (QObject *object : children) {
+            if (auto *button = qobject_cast<QPushButton *>(object))
+                wireHelpButton(pagePanel, button);
+        }
+    }
+    connect(edit, &QLineEdit::textEdited, this, &PageScreen::ControlChange);
+    m_wiring[edit] |= EnterHandler | ExitHandler;
+    edit->installEventFilter(this);
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit, &QWidget::customContextMenuRequested, this,
+        [this, edit](const QPoint &pos) { m_host.pagePopupMenu()->exec(edit->mapToGlobal(pos)); });
+    switch (PageStyleOf(edit)) {
+    case PageStyle::EditOverrideable:
+        m_wiring[edit] |= DoubleClickHandler;
+        edit->setReadOnly(true);
+        break;
+    case PageStyle::EditReadOnly:
+        edit->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void PageScreen::wireCheckBox(QWidget *widget)
+{
+    auto *box = static_cast<QCheckBox *>(widget);
+    connect(box, &QCheckBox::clicked, this, &PageScreen::ControlChange);
+    m_wiring[box] |= EnterHandler | ExitHandler;
+    box->installEventFilter(this);
+}
+
+void PageScreen::focusFirstField()
+{
+    for (QObject *object : panel()->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child)
+            continue;
+        QWidget *target = nullptr;
+        if (qobject_cast<QLineEdit *>(child) && isFocusTag(child))
+            target = child;
+        else if (IsPanel(child) && (target = firstFocusChild<QLineEdit>(child)))
+            ;
+        else if (qobject_cast<QCheckBox *>(child) && isFocusTag(child))
+            target = child;
+        else if (IsPanel(child))
+            target = firstFocusChild<QCheckBox>(child);
+        if (target) {
+            target->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void PageScreen::stopFadeIn()
+{
+    m_fadeInAfterDelay->stop();
+    if (m_fade) {
+        m_fade->setEnabled(true);
+        m_fade->setOpacity(0);
+    }
+}
+
+void PageScreen::startFadeIn()
+{
+    if (m_fade)
+        m_fade->setEnabled(true);
+    m_fadeInAfterDelay->start();
+}
+
+void PageScreen::Components2Answers()
+{
+    if (m_page == -1)
+        return;
+    ::Components2Answers(panel(), m_host.store().Page(m_page, m_copy));
+}
+
+void PageScreen::Answers2Components()
+{
+    if (m_page == -1)
+        return;
+    const bool modified = m_host.isModified();
+    const auto restore = qScopeGuard([this, modified] { m_host.setModified(modified); });
+    ::Answers2Components(
+        panel(), PageAnswers {m_host.store().Page(m_page, m_copy), IsBlankZeroPage(m_page)});
+}
+
+void PageScreen::CompleteCalculation(bool componentTransfer)
+{
+    if (componentTransfer)
+        Components2Answers();
+    {
+        BusyCursor busy;
+        m_host.store().Calculate();
+    }
+    Answers2Components();
+}
+
+void PageScreen::CompleteCalc()
+{
+    CompleteCalculation(true);
+    m_host.UpdateMenuItems();
+}
+
+void PageScreen::RefreshClick()
+{
+    CompleteCalc();
+    DisplayAPage(PageTag(m_page, m_copy));
+}

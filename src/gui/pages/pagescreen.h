@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class PageHost;
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+class QPushButton;
+class QScrollArea;
+class QSequentialAnimationGroup;
+class QWidget;
+
+// The page area of the main window: shows one page copy from its page screen file, wires its
+// controls, keeps them and the answers in step, recalculates when a field is left and handles
+// overriding calculated answers.
+class PageScreen : public QObject
+{
+    Q_OBJECT
+
+public:
+    PageScreen(PageHost &host, QWidget *parent);
+
+    // The scroll box and the page panel inside it.
+    QScrollArea *scrollBox() const { return m_scrollBox; }
+    QWidget *panel() const;
+
+    int currentPage() const { return m_page; }
+    int currentCopy() const { return m_copy; }
+    // No page is shown for the current case: the next page display stores nothing.
+    void forgetCurrentPage();
+    bool inCalcOnExit() const { return m_inCalcOnExit; }
+    // From now on no event of a page control runs a handler: the window is going away.
+    void stopHandlingEvents() { m_stopped = true; }
+
+    void setPageScreenFolder(const QString &folder) { m_pageScreenFolder = folder; }
+    const QString &pageScreenFolder() const { return m_pageScreenFolder; }
+    void setMagnification(double magnification) { m_magnification = magnification; }
+
+    // Stores the shown page, shows the page copy of the tag and updates the menus.
+    void DisplayAPage(int tag);
+    // Shows the page copy of a page tag; the modified flag stays as it was.
+    void DisplayPage(int tag);
+    // Drops the controls of the shown page without storing them.
+    void ClearPage();
+
+    // Between the page panel and the current answer list; nothing while no page is shown.
+    void Components2Answers();
+    void Answers2Components();
+
+    // Stores the page when asked, calculates the case and refills the page.
+    void CompleteCalculation(bool componentTransfer);
+    // The recalculation command: store, calculate, refill, update the menus.
+    void CompleteCalc();
+    // Recalculates, then rebuilds the shown page from its screen file.
+    void RefreshClick();
+    // Overrides the focused calculated field, or gives it back to the calculation.
+    void OverrideClick();
+    // Today's date into the focused edit.
+    void InsertToday();
+    // Page Up and Page Down: half the visible height up or down.
+    void ScrollHalfPage(int direction);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum Wiring { EnterHandler = 1, ExitHandler = 2, DoubleClickHandler = 4 };
+
+    void installPanel(QWidget *panel);
+    // The controls of `container`, which lies `level` deep in the page panel `pagePanel`.
+    void wireLevel(QWidget *pagePanel, QWidget *container, int level);
+    void wireButton(QWidget *pagePanel, QPushButton *button);
+    void wireHelpButton(QWidget *pagePanel, QPushButton *button);
+    void wireEdit(QWidget *pagePanel, QWidget *edit);
+    void wireCheckBox(QWidget *box);
+    void focusFirstField();
+    void startFadeIn();
+    void stopFadeIn();
+
+    void ControlChange();
+    void CalcOnExit(QWidget *sender);
+    void ScrollOnEnter(QWidget *sender);
+    void SetOverride(QWidget *sender);
+    void CalloutDispatch(QPushButton *sender);
+    QWidget *activeControl() const;
+    void setViewportTop(int y);
+
+    PageHost &m_host;
+    QScrollArea *m_scrollBox;
+    QPointer<QGraphicsOpacityEffect> m_fade;
+    QPropertyAnimation *m_fadeIn;
+    QSequentialAnimationGroup *m_fadeInAfterDelay;
+    QString m_pageScreenFolder;
+    double m_magnification = 1;
+    int m_page = -1;
+    int m_copy = -1;
+    bool m_inCalcOnExit = false;
+    bool m_clearing = false;
+    bool m_stopped = false;
+    QHash<QObject *, int> m_wiring;
+    QMultiHash<QObject *, QPointer<QWidget>> m_callouts; // help button -> its callout panels
+};

@@ -1,0 +1,22 @@
+#include "busycursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+BusyCursor::BusyCursor()
+{
+    ShowBusyCursor(true);
+}
+
+BusyCursor::~BusyCursor()
+{
+    ShowBusyCursor(false);
+}
+
+void ShowBusyCursor(bool busy)
+{
+    if (busy)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+        QGuiApplication::restoreOverrideCursor();
+}

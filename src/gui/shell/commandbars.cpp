@@ -1,0 +1,147 @@
+#include "commandbars.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+struct BarCommand
+{
+    const char16_t *command; // also the button names: cbtn + command, cbtnSml + command
+    const char16_t *smallText;
+    const char16_t *toolTip;
+    QStyle::StandardPixmap picture;
+    int x; // position in the toolbar
+    bool slidesIn;
+};
+
+// clang-format off
+constexpr BarCommand kCommands[] = {
+    {u"New",            u"New",      u"New case",                QStyle::SP_FileIcon,            13,  false},
+    {u"Open",           u"Open",     u"Open a client file",      QStyle::SP_DialogOpenButton,    66,  false},
+    {u"Save",           u"Save",     u"Save the case",           QStyle::SP_DialogSaveButton,    119, false},
+    {u"Refresh",        u"Refresh",  u"Recalculate and redraw the page", QStyle::SP_BrowserReload, 419, false},
+    {u"Exit",           u"Exit",     u"Exit",                    QStyle::SP_BrowserStop,         474, false},
+    {u"Prior",          u"Prior",    u"Prior page",              QStyle::SP_ArrowBack,           547, false},
+    {u"Next",           u"Next",     u"Next page",               QStyle::SP_ArrowForward,        601, false},
+    {u"Override",       u"Override", u"Override the calculated answer", QStyle::SP_DialogApplyButton, 676, true},
+    {u"CancelOverride", u"Cancel",   u"Cancel the override",     QStyle::SP_DialogCancelButton,  747, true},
+};
+// clang-format on
+
+// The bars' own look: matched against their buttons only, not against every page control.
+const char16_t kToolBarStyle[] = uR"(
+QFrame#pnlToolBar { background-color: #eef2f7; border-bottom: 1px solid #c9d3df; }
+QToolButton { border: 1px solid transparent; border-radius: 3px; }
+QToolButton:hover { border: 1px solid #008080; background-color: rgba(0, 128, 128, 40); }
+)";
+const char16_t kSmallBarStyle[] = uR"(
+QPushButton { border: none; padding: 0 4px; color: #1f3a5f; }
+QPushButton:hover { color: #008080; text-decoration: underline; }
+)";
+
+constexpr int kToolBarHeight = 39;
+constexpr int kPictureSize = 36;
+constexpr int kSmallBarHeight = 19;
+constexpr int kSmallButtonHeight = 16;
+constexpr int kSmallFontPixels = 11;
+constexpr int kSlideInMs = 2000;
+
+} // namespace
+
+CommandBars::CommandBars(QWidget *parent)
+    : QObject(parent)
+    , m_toolBar(new QFrame(parent))
+    , m_smallBar(new QFrame(parent))
+{
+    m_toolBar->setObjectName(QStringLiteral("pnlToolBar"));
+    m_toolBar->setFixedHeight(kToolBarHeight);
+    m_toolBar->setStyleSheet(QString::fromUtf16(kToolBarStyle));
+    m_smallBar->setObjectName(QStringLiteral("Panel1"));
+    m_smallBar->setProperty("styleName", QStringLiteral("PanelGradientStyle"));
+    m_smallBar->setStyleSheet(QString::fromUtf16(kSmallBarStyle));
+    m_smallBar->setFixedHeight(kSmallBarHeight);
+
+    QFont smallFont = m_smallBar->font();
+    smallFont.setPixelSize(kSmallFontPixels);
+    const QFontMetrics metrics(smallFont);
+    int smallX = 4;
+    for (const BarCommand &entry : kCommands) {
+        const QString command = QString::fromUtf16(entry.command);
+
+        auto *picture = new QToolButton(m_toolBar);
+        picture->setObjectName(QStringLiteral("cbtn") + command);
+        picture->setIcon(QApplication::style()->standardIcon(entry.picture));
+        picture->setIconSize(QSize(24, 24));
+        picture->setToolTip(QString::fromUtf16(entry.toolTip));
+        picture->setAutoRaise(true);
+        picture->setGeometry(
+            entry.x, (kToolBarHeight - kPictureSize) / 2, kPictureSize, kPictureSize);
+
+        const QString text = QString::fromUtf16(entry.smallText);
+        auto *small = new QPushButton(text, m_smallBar);
+        small->setObjectName(QStringLiteral("cbtnSml") + command);
+        small->setFont(smallFont);
+        small->setFlat(true);
+        const int width = metrics.horizontalAdvance(text) + 14;
+        small->setGeometry(
+            smallX, (kSmallBarHeight - kSmallButtonHeight) / 2, width, kSmallButtonHeight);
+        smallX += width + 4;
+
+        for (QAbstractButton *button :
+            {static_cast<QAbstractButton *>(picture), static_cast<QAbstractButton *>(small)}) {
+            // Clicking a command must leave the focus in the field it works on.
+            button->setFocusPolicy(Qt::NoFocus);
+            m_buttons.insert(button->objectName(), button);
+            if (entry.slidesIn) {
+                m_homeX.insert(button, button->x());
+                button->hide();
+            }
+            connect(button, &QAbstractButton::clicked, this,
+                [this, button] { emit commandClicked(button->objectName()); });
+        }
+    }
+}
+
+void CommandBars::setCommandShown(const QString &command, bool shown)
+{
+    for (const QString &prefix : {QStringLiteral("cbtn"), QStringLiteral("cbtnSml")}) {
+        if (QAbstractButton *found = button(prefix + command))
+            setButtonShown(found, shown, false);
+    }
+}
+
+void CommandBars::setOverrideShown(bool overrideShown, bool cancelShown)
+{
+    for (const QString &prefix : {QStringLiteral("cbtn"), QStringLiteral("cbtnSml")}) {
+        setButtonShown(button(prefix + QStringLiteral("Override")), overrideShown, true);
+        setButtonShown(button(prefix + QStringLiteral("CancelOverride")), cancelShown, true);
+    }
+}
+
+void CommandBars::setButtonShown(QAbstractButton *button, bool shown, bool slideIn)
+{
+    if (!shown || !button->isHidden()) {
+        if (!shown && m_slides.value(button)) {
+            m_slides.value(button)->stop();
+            button->move(m_homeX.value(button), button->y());
+        }
+        button->setVisible(shown);
+        return;
+    }
+    button->show();
+    if (!slideIn)
+        return;
+    auto *slide = new QPropertyAnimation(button, "pos", button);
+    m_slides.insert(button, slide);
+    slide->setDuration(kSlideInMs);
+    slide->setStartValue(QPoint(button->parentWidget()->width(), button->y()));
+    slide->setEndValue(QPoint(m_homeX.value(button), button->y()));
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}

@@ -1,0 +1,52 @@
+#include "errordialog.h"
+
+#include "dialogfont.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel *messageLabel(QWidget *parent, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(DialogFont(16));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TfrmErrorDlg::TfrmErrorDlg(const ErrorReport &report, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , AddedInstructCode(ErrorCode {report.code}.instructionDigit())
+    , TheErrNo(report.code)
+    , TheErrStr(report.callerText)
+{
+    setObjectName(QStringLiteral("frmErrorDlg"));
+    setWindowTitle(QStringLiteral("Error/Warning/Notice Dialog"));
+    setFixedSize(537, 336);
+    setProperty("Tag", ErrorCode {report.code}.messageNumber());
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setProperty("styleName", QStringLiteral("PanelGradientStyle"));
+    panel->setGeometry(rect());
+
+    MessageLbl = messageLabel(panel, report.message, QRect(16, 8, 505, 159));
+    MessageLbl->setObjectName(QStringLiteral("MessageLbl"));
+    MessageLbl2 = messageLabel(panel, report.instruction, QRect(16, 166, 505, 105));
+    MessageLbl2->setObjectName(QStringLiteral("MessageLbl2"));
+
+    cbtnOk = new QPushButton(QStringLiteral("Ok"), panel);
+    cbtnOk->setObjectName(QStringLiteral("cbtnOk"));
+    cbtnOk->setGeometry(207, 285, 127, 30);
+    QFont bold = DialogFont(16);
+    bold.setBold(true);
+    cbtnOk->setFont(bold);
+    cbtnOk->setDefault(true);
+    connect(cbtnOk, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,192 @@
+#include "filecommands.h"
+
+#include "answers/clientfilename.h"
+#include "answers/recentfiles.h"
+#include "busycursor.h"
+#include "casefile.h"
+#include "clientfile/clientfile.h"
+#include "convert/conversions.h"
+#include "mainwindow.h"
+#include "messages/reporterror.h"
+#include "pages/pagescreen.h"
+#include "userdialogs.h"
+#include "userfolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <new>
+
+namespace {
+
+constexpr quint16 kDefaultCaseUnreadable = 11340;
+constexpr quint16 kExtensionReplaced = 11010;
+constexpr quint16 kStoreNotCreated = 11533;
+constexpr quint16 kReopenFailed = 11544;
+
+FileDialogRequest clientFileDialog(
+    const QString &title, const QString &folder, const QString &fileName)
+{
+    return {title, AddPathDelimiter(folder), fileName, QStringLiteral("Tolvane5 Files (*.tl5)"),
+        QStringLiteral("tl5")};
+}
+
+} // namespace
+
+FileCommands::FileCommands(TfrmMain &window)
+    : m_window(window)
+{ }
+
+void FileCommands::showFreshPage()
+{
+    m_window.pages().forgetCurrentPage();
+    m_window.pages().DisplayAPage(0);
+}
+
+bool FileCommands::SaveChangesFirst()
+{
+    if (!m_window.isModified())
+        return true;
+    switch (m_window.dialogs().askToSaveChanges(&m_window)) {
+    case SaveChoice::Cancel:
+        return false;
+    case SaveChoice::No:
+        return true;
+    case SaveChoice::Yes:
+        break;
+    }
+    // Changes that could not be saved are not given up for another case.
+    Save();
+    return !m_window.isModified();
+}
+
+void FileCommands::New(bool internal)
+{
+    if (!SaveChangesFirst())
+        return;
+    m_window.caseData().renew();
+    const bool read
+        = ReadCaseFile(DefaultCaseFilePath(m_window.folders().clientFiles), m_window.store());
+    // Whatever was read, the case is no longer the one of the current file name, so a later
+    // Save can never write it over that file.
+    m_window.setCurrentFileName(QString());
+    if (read)
+        m_window.setModified(false);
+    else
+        ReportError(kDefaultCaseUnreadable);
+    if (!internal) {
+        if (read)
+            m_window.pages().CompleteCalculation(false);
+        showFreshPage();
+    }
+    m_window.UpdateMenuItems();
+}
+
+void FileCommands::Open()
+{
+    if (!SaveChangesFirst())
+        return;
+    const QString path = m_window.dialogs().chooseFileToOpen(&m_window,
+        clientFileDialog(QStringLiteral("Open File Dialog"), m_window.folders().clientFiles,
+            QStringLiteral("*.tl5")));
+    if (path.isEmpty())
+        return;
+    m_window.setModified(false);
+    New(true);
+    m_window.setCurrentFileName(path);
+    if (!ReadCaseFile(path, m_window.store())) {
+        New(false);
+        return;
+    }
+    if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, path))
+        m_window.RebuildRecentMenu();
+    m_window.RebuildRecentMenu();
+    showFreshPage();
+    m_window.pages().CompleteCalculation(false);
+    m_window.UpdateMenuItems();
+}
+
+bool FileCommands::Save()
+{
+    m_window.pages().Components2Answers();
+    if (m_window.currentFileName().isEmpty())
+        return SaveAs();
+    QString failure;
+    {
+        BusyCursor busy;
+        failure = SaveClientFile(m_window.currentFileName(), m_window.store());
+    }
+    if (!failure.isEmpty()) {
+        // The case stays marked as changed, so closing still asks to save it.
+        m_window.dialogs().showFailure(
+            &m_window, QStringLiteral("The case was not saved. %1").arg(failure));
+        m_window.UpdateMenuItems();
+        return false;
+    }
+    m_window.setModified(false);
+    m_window.UpdateMenuItems();
+    return true;
+}
+
+bool FileCommands::SaveAs()
+{
+    const QString chosen = m_window.dialogs().chooseFileToSave(&m_window,
+        clientFileDialog(QStringLiteral("File|Save As Dialog"), m_window.folders().clientFiles,
+            m_window.currentFileName()));
+    if (chosen.isEmpty()) {
+        m_window.UpdateMenuItems();
+        return false;
+    }
+    const ClientFileName name = ForceClientFileExtension(chosen);
+    if (name.extensionReplaced) {
+        ReportError(kExtensionReplaced);
+        // The dialog asked before overwriting the name chosen, not the name it became.
+        if (QFileInfo::exists(name.path)
+            && !m_window.dialogs().askYesNo(&m_window,
+                QStringLiteral("%1 already exists. Do you want to replace it?")
+                    .arg(QDir::toNativeSeparators(name.path)))) {
+            m_window.UpdateMenuItems();
+            return false;
+        }
+    }
+    if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, name.path))
+        m_window.RebuildRecentMenu();
+    m_window.setCurrentFileName(name.path);
+    const bool saved = Save();
+    m_window.UpdateMenuItems();
+    return saved;
+}
+
+void FileCommands::Reopen(int position)
+{
+    if (!SaveChangesFirst())
+        return;
+    QStringList &recentFiles = m_window.settings().recentFiles;
+    if (position < 0 || position >= recentFiles.size())
+        return;
+    const QString path = recentFiles.takeAt(position);
+    PutOnTopOfRecentFiles(recentFiles, path);
+    m_window.RebuildRecentMenu();
+
+    bool read = false;
+    {
+        BusyCursor busy;
+        m_window.setCurrentFileName(path);
+        try {
+            m_window.caseData().renew();
+        } catch (const std::bad_alloc &) {
+            ReportError(kStoreNotCreated);
+            return;
+        }
+        read = ReadCaseFile(path, m_window.store());
+        if (read) {
+            m_window.setModified(false);
+        } else {
+            ReportError(kReopenFailed);
+            // The store does not hold that file's case: a later Save must not write over it.
+            m_window.setCurrentFileName(QString());
+        }
+    }
+    showFreshPage();
+    m_window.UpdateMenuItems();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class TfrmMain;
+
+// New, Open, Save, Save As and Reopen: whole cases between the store and client files, with the
+// question that protects unsaved changes.
+class FileCommands
+{
+public:
+    explicit FileCommands(TfrmMain &window);
+
+    // A new case from the default case file of the client file folder. The internal form (used
+    // by Open) neither calculates nor shows a page.
+    void New(bool internal = false);
+    void Open();
+    // True when the case was written.
+    bool Save();
+    bool SaveAs();
+    // Reads the client file of the recent files list's entry at `position`.
+    void Reopen(int position);
+
+    // The save question of a command that replaces the case: false when the command must not go
+    // on (the user cancelled, or the changes could not be saved).
+    bool SaveChangesFirst();
+
+private:
+    void showFreshPage();
+
+    TfrmMain &m_window;
+};

@@ -1,0 +1,351 @@
+#include "mainwindow.h"
+
+#include "answers/clientfilename.h"
+#include "answers/mainwindowsizing.h"
+#include "answers/pagenavigation.h"
+#include "busycursor.h"
+#include "casefile.h"
+#include "commandbars.h"
+#include "commandboundary.h"
+#include "filecommands.h"
+#include "mainmenus.h"
+#include "navigationtree.h"
+#include "pages/copyforms.h"
+#include "pages/pagescreen.h"
+#include "userdialogs.h"
+#include "userfolders.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr quint16 kDefaultCaseUnreadable = 11340;
+
+// Tree items and Display menu entries shown only while their form has copies in use.
+struct CounterShownEntry
+{
+    CopyCounter counter;
+    const char16_t *treeItem;
+    const char16_t *menuEntry;
+};
+
+constexpr CounterShownEntry kShownByCounter[] = {
+    {CopyCounter::NoOfForm14_0a, u"tvwForm14_0KinCont", u"mnu14_0KCont"},
+    {CopyCounter::NoOfForm14_0b, u"tvwForm14_0SurvCont", u"mnu14_0SCont"},
+    {CopyCounter::NoOfForm15_7, u"tvwForm15_7View", u"mnu15_7View"},
+    {CopyCounter::NoOfForm15_7, u"tvwForm15_7Delete", u"mnu15_7Delete"},
+    {CopyCounter::NoOfForm22_3, u"tvwForm22_3View", u"mnu22_3View"},
+    {CopyCounter::NoOfForm22_3, u"tvwForm22_3Delete", u"mnu22_3Delete"},
+    {CopyCounter::NoOfCPID, u"tvwCPIDView", u"mnuCPIDView"},
+    {CopyCounter::NoOfCPID, u"tvwCPIDDelete", u"mnuCPIDDelete"},
+};
+
+// The space between the page and the window's edge that the tree leaves free.
+constexpr int kTreeMargin = 15;
+
+} // namespace
+
+TfrmMain::TfrmMain(const Folders &folders, UserDialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent)
+    , m_dialogs(dialogs)
+    , m_presenter([&dialogs](const ErrorReport &report) {
+        QApplication::beep();
+        dialogs.showReport(report);
+    })
+    , m_previousBusyCursor(SetBusyCursorHook(ShowBusyCursor))
+    , m_folders(folders)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tolvane5"));
+    resize(1000, 551);
+    buildLayout();
+    connectCommands();
+    qApp->installEventFilter(this);
+    StartUp();
+}
+
+TfrmMain::~TfrmMain()
+{
+    qApp->removeEventFilter(this);
+    // The page's controls go before the case they show.
+    m_pages->stopHandlingEvents();
+    delete takeCentralWidget();
+    SetBusyCursorHook(m_previousBusyCursor);
+}
+
+void TfrmMain::buildLayout()
+{
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_bars = new CommandBars(central);
+    layout->addWidget(m_bars->toolBar());
+    layout->addWidget(m_bars->smallBar());
+    m_splitter = new QSplitter(Qt::Horizontal, central);
+    m_tree = new NavigationTree(m_splitter);
+    m_pages = new PageScreen(*this, m_splitter);
+    m_pages->setPageScreenFolder(m_folders.pageScreens);
+    m_splitter->addWidget(m_pages->scrollBox());
+    m_splitter->setStretchFactor(1, 1);
+    layout->addWidget(m_splitter, 1);
+    setCentralWidget(central);
+
+    m_menus = new MainMenus(this);
+    m_copies = std::make_unique<CopyForms>(*this, *m_pages, this);
+    m_files = std::make_unique<FileCommands>(*this);
+    m_bars->setCommandShown(QStringLiteral("Prior"), false);
+    m_bars->setCommandShown(QStringLiteral("Next"), false);
+    m_bars->setCommandShown(QStringLiteral("Refresh"), false);
+    showOverrideCommands(false, false);
+}
+
+void TfrmMain::connectCommands()
+{
+    const auto onAction = [this](const QString &name, std::function<void()> command) {
+        connect(m_menus->action(name), &QAction::triggered, this,
+            [this, command = std::move(command)] { runCommand(command); });
+    };
+    onAction(QStringLiteral("mnuNew"), [this] { m_files->New(); });
+    onAction(QStringLiteral("mnuOpen"), [this] { m_files->Open(); });
+    onAction(QStringLiteral("mnuSave"), [this] { m_files->Save(); });
+    onAction(QStringLiteral("mnuSaveAs"), [this] { m_files->SaveAs(); });
+    onAction(QStringLiteral("mnuExit"), [this] { close(); });
+    onAction(QStringLiteral("mnuQuit"), [this] { close(); });
+    onAction(QStringLiteral("mnuInsertToday"), [this] { m_pages->InsertToday(); });
+    onAction(QStringLiteral("popOverride"), [this] { m_pages->OverrideClick(); });
+    onAction(QStringLiteral("popDontOverride"), [this] { m_pages->OverrideClick(); });
+    onAction(QStringLiteral("popExpandTreeView"), [this] { m_tree->expandAll(); });
+    onAction(QStringLiteral("popCollapseTreeView"), [this] { m_tree->collapseAll(); });
+    connect(m_menus, &MainMenus::navigationRequested, this, &TfrmMain::runNavigation);
+    connect(m_menus, &MainMenus::reopenRequested, this,
+        [this](int position) { runCommand([this, position] { m_files->Reopen(position); }); });
+    connect(m_tree, &NavigationTree::commandRequested, this, &TfrmMain::runNavigation);
+    connect(m_bars, &CommandBars::commandClicked, this, &TfrmMain::runBarCommand);
+}
+
+void TfrmMain::runCommand(const std::function<void()> &command)
+{
+    RunCommand(m_dialogs, this, command);
+}
+
+void TfrmMain::runNavigation(NavigationCommand command, int tag)
+{
+    runCommand([this, command, tag] {
+        switch (command) {
+        case NavigationCommand::ShowPage:
+            m_pages->DisplayAPage(tag);
+            break;
+        case NavigationCommand::Picker:
+            m_copies->ContinuationDlg(tag);
+            break;
+        case NavigationCommand::NewForm:
+            m_copies->NewForm(tag);
+            break;
+        case NavigationCommand::ViewForm:
+            m_copies->ViewForm(tag);
+            break;
+        case NavigationCommand::DeleteForm:
+            m_copies->DeleteForm(tag);
+            break;
+        case NavigationCommand::SaveAs:
+            m_files->SaveAs();
+            break;
+        case NavigationCommand::None:
+        case NavigationCommand::ExpandLevel:
+            break;
+        }
+    });
+}
+
+void TfrmMain::runBarCommand(const QString &button)
+{
+    const QString command = button.startsWith(u"cbtnSml") ? button.mid(7) : button.mid(4);
+    runCommand([this, button, command] {
+        if (command == u"New")
+            m_files->New();
+        else if (command == u"Open")
+            m_files->Open();
+        else if (command == u"Save")
+            m_files->Save();
+        else if (button == u"cbtnRefresh")
+            m_pages->RefreshClick(); // the toolbar's Refresh also rebuilds the page
+        else if (command == u"Refresh")
+            m_pages->CompleteCalc();
+        else if (command == u"Exit")
+            close();
+        else if (command == u"Prior")
+            PriorClick();
+        else if (command == u"Next")
+            NextClick();
+        else if (command == u"Override" || command == u"CancelOverride")
+            m_pages->OverrideClick();
+    });
+}
+
+void TfrmMain::StartUp()
+{
+    m_pages->forgetCurrentPage();
+    m_pages->setMagnification(1);
+    if (const QString problem = PrepareUserFolders(m_folders); !problem.isEmpty())
+        m_dialogs.showFailure(this, problem);
+    const QString defaultCase = DefaultCaseFilePath(m_folders.clientFiles);
+    if (QFileInfo::exists(defaultCase) && !ReadCaseFile(defaultCase, store()))
+        ReportError(kDefaultCaseUnreadable);
+    // The settings are read even when the default case was not, so the recent files and the
+    // client file folder survive to the next start.
+    const QString builtInClientFiles = m_folders.clientFiles;
+    ReadINI(m_settings, m_folders);
+    if (m_folders.clientFiles != builtInClientFiles) {
+        if (const QString problem = ProvideDefaultCaseFile(m_folders, m_folders.clientFiles);
+            !problem.isEmpty())
+            m_dialogs.showFailure(this, problem);
+    }
+    m_pages->setMagnification(m_settings.windowMagnification);
+    m_currentFileName.clear();
+    m_modified = false;
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        firstShow();
+    }
+}
+
+void TfrmMain::firstShow()
+{
+    const QScreen *shownOn = screen();
+    fitToScreen(shownOn ? shownOn->geometry() : QRect(0, 0, 1024, 768));
+    m_tree->expandAll();
+    m_tree->selectItem(QStringLiteral("tvwGeneralInformation"));
+    RebuildRecentMenu();
+    runCommand([this] { m_pages->DisplayAPage(0); });
+    // The tree takes what the page and its scroll bar leave free.
+    const int scrollBar = std::max(kTreeMargin, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    setTreeWidth(width() - m_pages->panel()->width() - scrollBar - m_splitter->handleWidth()
+        - 2 * m_pages->scrollBox()->frameWidth());
+}
+
+void TfrmMain::fitToScreen(const QRect &screen)
+{
+    const MainWindowSize size = MainWindowSizeForScreen(screen.width(), screen.height());
+    resize(size.width, size.height);
+    move(screen.x() + size.left, screen.y() + std::max(0, (screen.height() - size.height) / 2));
+    setTreeWidth(size.treeWidth);
+}
+
+void TfrmMain::setTreeWidth(int width)
+{
+    const int tree = std::max(0, width);
+    m_splitter->setSizes({tree, std::max(0, this->width() - tree)});
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = false;
+    runCommand([this, &mayClose] { mayClose = m_files->SaveChangesFirst(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    WriteINI(m_settings, m_folders);
+    event->accept();
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter moves on as Tab does, in every field, memos included.
+        focusNextChild();
+        return true;
+    case Qt::Key_PageUp:
+        m_pages->ScrollHalfPage(-1);
+        return true;
+    case Qt::Key_PageDown:
+        m_pages->ScrollHalfPage(1);
+        return true;
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+void TfrmMain::UpdateMenuItems()
+{
+    setWindowTitle(MainWindowCaption(m_currentFileName));
+    const int page = m_pages->currentPage();
+    if (page != -1) {
+        const PriorNextVisibility shown = PriorNextShown(store(), page, m_pages->currentCopy());
+        m_bars->setCommandShown(QStringLiteral("Prior"), shown.prior);
+        m_bars->setCommandShown(QStringLiteral("Next"), shown.next);
+        m_bars->setCommandShown(QStringLiteral("Refresh"), true);
+    }
+    for (const CounterShownEntry &entry : kShownByCounter) {
+        const bool shown = store().counter(entry.counter) > 0;
+        m_tree->setItemShown(QString::fromUtf16(entry.treeItem), shown);
+        if (QAction *action = m_menus->action(QString::fromUtf16(entry.menuEntry)))
+            action->setVisible(shown);
+    }
+}
+
+void TfrmMain::selectTreeItem(const QString &name)
+{
+    m_tree->selectItem(name);
+}
+
+void TfrmMain::showToolBar()
+{
+    m_bars->toolBar()->show();
+}
+
+void TfrmMain::showOverrideCommands(bool overrideShown, bool cancelShown)
+{
+    m_bars->setOverrideShown(overrideShown, cancelShown);
+    m_menus->action(QStringLiteral("popOverride"))->setVisible(overrideShown);
+    m_menus->action(QStringLiteral("popDontOverride"))->setVisible(cancelShown);
+}
+
+QMenu *TfrmMain::pagePopupMenu()
+{
+    return m_menus->popup();
+}
+
+void TfrmMain::RebuildRecentMenu()
+{
+    m_menus->RebuildRecentMenu(m_settings.recentFiles);
+}
+
+void TfrmMain::PriorClick()
+{
+    const int tag = PriorTag(m_pages->currentPage(), m_pages->currentCopy());
+    if (tag >= 0)
+        m_pages->DisplayAPage(tag);
+}
+
+void TfrmMain::NextClick()
+{
+    const int tag = NextTag(m_pages->currentPage(), m_pages->currentCopy());
+    if (tag >= 0)
+        m_pages->DisplayAPage(tag);
+}

@@ -1,0 +1,86 @@
+#include "qtuserdialogs.h"
+
+#include "errordialog.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScopeGuard>
+
+namespace {
+
+QString runFileDialog(QWidget *parent, const FileDialogRequest &request, bool save)
+{
+    QFileDialog dialog(parent, request.title, request.folder, request.filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Open wants a file that exists; Save As asks before it overwrites one.
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+SaveChoice QtUserDialogs::askToSaveChanges(QWidget *parent)
+{
+    const auto answer = QMessageBox::warning(parent, QStringLiteral("Warning"),
+        QStringLiteral("Do You Want To Save Your Changes"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        return SaveChoice::Yes;
+    if (answer == QMessageBox::No)
+        return SaveChoice::No;
+    return SaveChoice::Cancel;
+}
+
+bool QtUserDialogs::askYesNo(QWidget *parent, const QString &question)
+{
+    return QMessageBox::question(parent, QStringLiteral("Confirm"), question,
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+QString QtUserDialogs::chooseFileToOpen(QWidget *parent, const FileDialogRequest &request)
+{
+    return runFileDialog(parent, request, false);
+}
+
+QString QtUserDialogs::chooseFileToSave(QWidget *parent, const FileDialogRequest &request)
+{
+    return runFileDialog(parent, request, true);
+}
+
+int QtUserDialogs::runDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+void QtUserDialogs::showReport(const ErrorReport &report)
+{
+    // A message raised while the program is busy is read with the normal pointer.
+    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    if (busy)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    const auto restore = qScopeGuard([busy] {
+        if (busy)
+            QGuiApplication::restoreOverrideCursor();
+    });
+    try {
+        TfrmErrorDlg dialog(report, QApplication::activeWindow());
+        dialog.exec();
+    } catch (...) {
+        QMessageBox::warning(nullptr, QStringLiteral("Warning"), QStringLiteral("Unknown Error."),
+            QMessageBox::Ok | QMessageBox::Cancel);
+    }
+}
+
+void QtUserDialogs::showFailure(QWidget *parent, const QString &text)
+{
+    QMessageBox::critical(parent, QStringLiteral("Tolvane5"), text);
+}

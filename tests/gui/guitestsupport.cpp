@@ -1,0 +1,119 @@
+#include "guitestsupport.h"
+
+#include "answers/answerstore.h"
+#include "shell/applicationlook.h"
+#include "shell/mainwindow.h"
+#include "worksheets/worksheets.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+SaveChoice FakeDialogs::askToSaveChanges(QWidget *)
+{
+    questions.append(QStringLiteral("Do You Want To Save Your Changes"));
+    if (saveChoices.isEmpty()) {
+        unexpected.append(QStringLiteral("save question"));
+        return SaveChoice::Cancel;
+    }
+    return saveChoices.dequeue();
+}
+
+bool FakeDialogs::askYesNo(QWidget *, const QString &question)
+{
+    questions.append(question);
+    if (yesNoAnswers.isEmpty()) {
+        unexpected.append(question);
+        return false;
+    }
+    return yesNoAnswers.dequeue();
+}
+
+QString FakeDialogs::chooseFileToOpen(QWidget *, const FileDialogRequest &request)
+{
+    fileDialogs.append(request);
+    if (filesToOpen.isEmpty()) {
+        unexpected.append(request.title);
+        return {};
+    }
+    return filesToOpen.dequeue();
+}
+
+QString FakeDialogs::chooseFileToSave(QWidget *, const FileDialogRequest &request)
+{
+    fileDialogs.append(request);
+    if (filesToSave.isEmpty()) {
+        unexpected.append(request.title);
+        return {};
+    }
+    return filesToSave.dequeue();
+}
+
+int FakeDialogs::runDialog(QDialog &dialog)
+{
+    if (dialogAnswers.isEmpty()) {
+        unexpected.append(dialog.windowTitle());
+        return QDialog::Rejected;
+    }
+    return dialogAnswers.dequeue()(dialog);
+}
+
+void FakeDialogs::showReport(const ErrorReport &report)
+{
+    reportedCodes.append(report.code);
+    if (whileReportShown)
+        whileReportShown(report);
+}
+
+void FakeDialogs::showFailure(QWidget *, const QString &text)
+{
+    failures.append(text);
+}
+
+QString TestInstallation::TestPageScreens()
+{
+    return QStringLiteral(TOLVANE5_TEST_DATA "/psf");
+}
+
+QString TestInstallation::InstalledPageScreens()
+{
+    return QStringLiteral(TOLVANE5_BIN_DIR "/PSF");
+}
+
+TestInstallation::TestInstallation(const QString &pageScreens)
+{
+    const QString program = m_root.filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    QFile::copy(
+        QStringLiteral(TOLVANE5_BIN_DIR "/default.tl5"), program + QStringLiteral("/default.tl5"));
+    folders = Folders::ForProgramFolder(program);
+    folders.pageScreens = pageScreens;
+    folders.settings = m_root.filePath(QStringLiteral("Brackenfield/Tolvane5"));
+    folders.clientFiles = folders.settings + QStringLiteral("/Files");
+    folders.rtfWork = folders.clientFiles + QStringLiteral("/RTF");
+}
+
+std::unique_ptr<TfrmMain> ShowMainWindow(const Folders &folders, FakeDialogs &dialogs)
+{
+    // The look of the program, style sheet included, as the program installs it.
+    if (qApp->styleSheet().isEmpty())
+        InstallApplicationLook(*qApp);
+    auto window = std::make_unique<TfrmMain>(folders, dialogs);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("The main window did not become active; focus tests will fail.");
+    return window;
+}
+
+void MarkKin(TAnswer &store, int column, int count)
+{
+    WorksheetGrid &kin = store.worksheets().KSchedList;
+    kin.setRowCount(count);
+    for (int row = 0; row < count; ++row) {
+        kin.setCell(0, row, QStringLiteral("Kin %1").arg(row + 1));
+        kin.setCell(column, row, QStringLiteral("X"));
+    }
+}

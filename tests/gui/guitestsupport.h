@@ -1,0 +1,76 @@
+#pragma once
+
+#include "pages/pagescreen.h"
+#include "settings/folders.h"
+#include "shell/mainwindow.h"
+#include "shell/userdialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// The dialogs of the program answered by the test: each question takes the next answer queued
+// for it. A question without an answer is recorded as unexpected and answered with Cancel (or
+// No, or no file), so a test never waits and still fails.
+class FakeDialogs : public UserDialogs
+{
+public:
+    SaveChoice askToSaveChanges(QWidget *parent) override;
+    bool askYesNo(QWidget *parent, const QString &question) override;
+    QString chooseFileToOpen(QWidget *parent, const FileDialogRequest &request) override;
+    QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) override;
+    int runDialog(QDialog &dialog) override;
+    void showReport(const ErrorReport &report) override;
+    void showFailure(QWidget *parent, const QString &text) override;
+
+    QQueue<SaveChoice> saveChoices;
+    QQueue<bool> yesNoAnswers;
+    QQueue<QString> filesToOpen;
+    QQueue<QString> filesToSave;
+    // Answers one of the program's own dialogs (the copy picker): inspects it and gives the
+    // result the dialog closes with.
+    QQueue<std::function<int(QDialog &)>> dialogAnswers;
+    // Runs while a report is shown, as a person's actions while the message is open.
+    std::function<void(const ErrorReport &)> whileReportShown;
+
+    QList<int> reportedCodes;
+    QStringList failures;
+    QStringList questions; // every question asked, in order
+    QList<FileDialogRequest> fileDialogs;
+    QStringList unexpected;
+};
+
+// A complete installation in a temporary folder: the program folder with the installed default
+// case file, the page screens of `pageScreens`, and the user's folders, which start missing.
+class TestInstallation
+{
+public:
+    explicit TestInstallation(const QString &pageScreens = TestPageScreens());
+
+    bool isValid() const { return m_root.isValid(); }
+    QString path(const QString &relative) const { return m_root.filePath(relative); }
+    Folders folders;
+
+    static QString TestPageScreens(); // tests/data/psf
+    static QString InstalledPageScreens(); // the program's own data/PSF
+
+private:
+    QTemporaryDir m_root;
+};
+
+// The main window on a test installation, shown and active, with page 0 on screen.
+std::unique_ptr<TfrmMain> ShowMainWindow(const Folders &folders, FakeDialogs &dialogs);
+
+// The controls of the shown page by object name.
+template<typename T>
+T *PageControl(TfrmMain &window, const QString &name)
+{
+    return window.pages().panel()->findChild<T *>(name);
+}
+
+// Marks `count` kin rows of the kin worksheet in one column, as the kin worksheet would.
+void MarkKin(TAnswer &store, int column, int count);
