@@ -2,8 +2,6 @@
 
 #include "answers/casedata.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString kX = QStringLiteral("X");
@@ -73,29 +71,21 @@ void fillTime(WorksheetGrid &time, int count)
 void fillGeneralInformation(TAnswer &store)
 {
     const AnswerList g = store.Page(0, 0);
-    g.setText(0, QStringLiteral("Estate of Harold J. Whitcombe, Deceased"));
+    g.setText(0, QStringLiteral("Harold J. Whitcombe"));
     g.setText(1, QStringLiteral("2024 ES 00417"));
+    g.setText(2, QStringLiteral("Laurel M. Ostrander"));
     g.setText(3, QStringLiteral("Franklin"));
-}
-
-// Copies in use of a list form, as its page counter gives them.
-int pagesFor(int listed, int firstPage, int perCopy, int whenFirstHoldsAll, int extraFirst)
-{
-    if (listed <= firstPage)
-        return whenFirstHoldsAll;
-    return extraFirst + (listed - (extraFirst ? firstPage : 0) + perCopy - 1) / perCopy;
-}
-
-// The copies a calculation fills for such a case, each with the persons it lists.
-void fillCopies(TAnswer &store, int page, int copies, int keptInFile)
-{
-    copies = std::min(copies, LastCopy);
-    store.PgCt(page) = std::min(keptInFile, LastCopy);
-    for (int copy = 0; copy < copies; ++copy) {
-        const AnswerList answers = store.Page(page, copy);
-        for (int i = 4; i < answers.count(); ++i)
-            answers.setText(i, QStringLiteral("Beneficiary Number %1").arg(copy * 20 + i));
-    }
+    g.setText(4, QStringLiteral("Estate of Harold J. Whitcombe, Deceased"));
+    g.setText(14, QStringLiteral("Nathaniel R. Pryce"));
+    g.setText(15, QStringLiteral("250 East Broad Street, Suite 1400"));
+    g.setText(16, QStringLiteral("Columbus, Ohio 43215"));
+    g.setText(17, QStringLiteral("(614) 555-0142"));
+    g.setText(18, QStringLiteral("0071234"));
+    g.setText(19, QStringLiteral("Margaret A. Whitcombe"));
+    g.setText(20, QStringLiteral("1187 Tamarack Lane"));
+    g.setText(21, QStringLiteral("Westerville, Ohio 43081"));
+    g.setText(22, QStringLiteral("(614) 555-0199"));
+    g.setText(24, QStringLiteral("Daniel H. Whitcombe"));
 }
 
 } // namespace
@@ -109,22 +99,9 @@ void BuildScaledCase(CaseData &theCase, int kin, int accountingRows, int timeRow
     fillTime(grids.TSchedList, timeRows);
     TAnswer &store = theCase.store();
     fillGeneralInformation(store);
-
-    const int form14_0a = kin <= 2 ? 0 : (kin - 2 + 17) / 18;
-    const int form14_1 = pagesFor(kin, 34, 34, 1, 0);
-    const int form14_2 = pagesFor(kin, 5, 18, 1, 1);
-    const int form14_3 = pagesFor(kin, 7, 39, 1, 1);
-    // Three lines per description, two thirds of the rows on each schedule.
-    const int scheduleLines = accountingRows * 2 / 6 * 3;
-    const int schedulePages = std::max(1, (scheduleLines + 36) / 37);
-    fillCopies(store, 18, form14_0a, form14_0a);
-    fillCopies(store, 19, form14_0a, form14_0a);
-    fillCopies(store, 3, form14_1, form14_1);
-    fillCopies(store, 4, form14_2, form14_2);
-    fillCopies(store, 6, form14_3, form14_3 - 1);
-    fillCopies(store, 10, form14_1, form14_1 - 1);
-    fillCopies(store, 14, schedulePages, schedulePages - 1);
-    fillCopies(store, 17, schedulePages, schedulePages - 1);
+    // The calculation creates and fills the continuation copies the lists need, as it does for
+    // a user's case.
+    store.Calculate();
 }
 
 void BuildStressCase(CaseData &theCase)

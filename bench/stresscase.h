@@ -3,7 +3,8 @@
 class CaseData;
 
 // The stress case of the benchmarks: 1,700 kin marked on every form, 1,000 accounting rows with
-// three-line descriptions, 1,000 time rows, and the continuation copies such a case fills.
+// three-line descriptions, 1,000 time rows, calculated once, so that it holds the continuation
+// copies such a case fills.
 void BuildStressCase(CaseData &theCase);
 
 // The same shape at another size, to show that costs grow linearly with the case.

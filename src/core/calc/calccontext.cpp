@@ -27,12 +27,19 @@ CalcContext::CalcContext(TAnswer &theStore)
     , G(theStore.Page(0, 0))
 { }
 
+const WorksheetGrid &CalcContext::Kin()
+{
+    if (!m_kin)
+        m_kin.emplace(grids.KSchedList);
+    return *m_kin;
+}
+
 const QList<int> &CalcContext::MarkedKin(int markColumn)
 {
     std::optional<QList<int>> &marked = m_markedKin.at(std::size_t(markColumn));
     if (!marked) {
         marked.emplace();
-        const WorksheetGrid &kin = grids.KSchedList;
+        const WorksheetGrid &kin = Kin();
         for (int row = 0; row < kin.rowCount(); ++row) {
             if (kin.cell(markColumn, row) == kX)
                 marked->append(row);

@@ -24,7 +24,12 @@ public:
     Worksheets &grids;
     const AnswerList G; // the general information page, copy 0
 
-    // The kin rows whose mark column holds exactly "X", in grid order.
+    // The kin worksheet as the run first reads it. The marked rows and the persons' particulars
+    // both come from it, so a nested call that saves an open kin window into the grid meanwhile
+    // cannot leave the run with rows that are no longer there. The copy shares the rows.
+    const WorksheetGrid &Kin();
+
+    // The rows of Kin() whose mark column holds exactly "X", in grid order.
     const QList<int> &MarkedKin(int markColumn);
 
     // One expense of a schedule: its printed lines (its description broken as the schedule
@@ -39,6 +44,7 @@ public:
     int ScheduleLineCount(Schedule schedule);
 
 private:
+    std::optional<WorksheetGrid> m_kin;
     std::array<std::optional<QList<int>>, 13> m_markedKin;
     std::array<std::optional<QList<ScheduleEntry>>, 2> m_schedules;
 };

@@ -5,6 +5,7 @@
 #include "messages/reporterror.h"
 #include "personlists.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -87,8 +88,10 @@ int countPages(CalcContext &context, const PageCounter &counter)
     TAnswer &store = context.store;
     if (store.PgCt(counter.page) >= pages)
         return pages;
-    // A grown list gets fresh copies; the store refuses a hundredth one and ends the run.
-    for (int copy = store.PgCt(counter.page) + 1; copy <= pages; ++copy)
+    // A grown list gets fresh copies; the store refuses a hundredth one and ends the run. Copy 0
+    // is the form itself and is never made afresh, not even when a client file said the page
+    // had no copy: that would wipe what the user entered on it.
+    for (int copy = std::max(store.PgCt(counter.page) + 1, 1); copy <= pages; ++copy)
         store.CreateAPage(counter.page, copy);
     store.PgCt(counter.page) = counter.storeKeepsSpareCopy ? pages - 1 : pages;
     return pages;
@@ -106,7 +109,9 @@ void CalcAccountingTotals(CalcContext &context)
             store.*category.total = 0;
     }
 
-    const WorksheetGrid &accounting = context.grids.ASchedList;
+    // The rows as they are now: a message about a bad amount lets a nested call save an open
+    // window into the grid while this loop is still reading it. The copy shares the rows.
+    const WorksheetGrid accounting = context.grids.ASchedList;
     for (int row = 0; row < accounting.rowCount(); ++row) {
         // A row may count on both sides; each side reads the amount for itself.
         if (double TAnswer::*total = totalOf(kWrongfulDeathCategories, accounting.cell(1, row)))
@@ -124,7 +129,7 @@ void CalcAccountingTotals(CalcContext &context)
     store.WDAllocation = 0;
     store.SCAllocation = 0;
     context.grids.saveOpenWindow(WorksheetKind::Kin);
-    const WorksheetGrid &kin = context.grids.KSchedList;
+    const WorksheetGrid kin = context.grids.KSchedList;
     for (int row = 0; row < kin.rowCount(); ++row) {
         if (kin.cell(KinColumn::Form14_0Kin, row) == u"X")
             store.WDAllocation += Str2Float_2(kin.cell(KinColumn::Amount, row));
@@ -138,7 +143,7 @@ void CalcTimeTotals(CalcContext &context)
     TAnswer &store = context.store;
     store.TimeServiceTotal = 0;
     store.TotalHours = 0;
-    const WorksheetGrid &time = context.grids.TSchedList;
+    const WorksheetGrid time = context.grids.TSchedList;
     for (int row = 0; row < time.rowCount(); ++row) {
         if (time.cell(2, row).isEmpty())
             continue;

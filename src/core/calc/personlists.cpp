@@ -4,7 +4,7 @@ int WritePersons(
     CalcContext &context, const PageWriter &page, const PersonSlots &list, PairWrites writes)
 {
     const QList<int> &marked = context.MarkedKin(list.markColumn);
-    const WorksheetGrid &kin = context.grids.KSchedList;
+    const WorksheetGrid &kin = context.Kin();
     const int stride = int(list.items.size());
     int placed = 0;
     for (int c = 0; c < list.slotCount; ++c) {

@@ -1,0 +1,470 @@
+#include "answers/answerfields.h"
+#include "calc/calculate.h"
+#include "calccase.h"
+#include "errorrecorder.h"
+#include "messages/commandaborted.h"
+
+#include <QScopedValueRollback>
+#include <QtTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Kin worksheet columns that mark a person for a form.
+constexpr int kKin14_0 = 5;
+constexpr int kSurvivor14_0 = 6;
+constexpr int kWaiver14_1 = 7;
+constexpr int kEntry14_2 = 8;
+constexpr int kReport14_3 = 9;
+constexpr int kWaiver22_1 = 11;
+
+// An open worksheet window: it records every request to copy its rows back, and may bring rows
+// the user is still editing into the grid when asked.
+class FakeWorksheetWindows : public WorksheetWindows
+{
+public:
+    QList<WorksheetKind> saves;
+    std::function<void(WorksheetKind)> onSave;
+
+    void SaveStringGrid(WorksheetKind kind) override
+    {
+        saves.append(kind);
+        if (onSave)
+            onSave(kind);
+    }
+};
+
+// Records the busy cursor while it lives.
+class BusyCursorRecorder
+{
+public:
+    BusyCursorRecorder()
+        : m_previous(SetBusyCursorHook([this](bool busy) { states.append(busy); }))
+    { }
+    ~BusyCursorRecorder() { SetBusyCursorHook(m_previous); }
+    BusyCursorRecorder(const BusyCursorRecorder &) = delete;
+    BusyCursorRecorder &operator=(const BusyCursorRecorder &) = delete;
+
+    QList<bool> states;
+
+private:
+    BusyCursorHook m_previous;
+};
+
+// A case that uses every calculated page: lists past their first pages, schedules of two
+// sheets, the user's multi-copy forms, overrides and checked boxes.
+void buildFullCase(CalcCase &c)
+{
+    for (int i = 0; i <= 24; ++i)
+        c.setG(i, u"general %1"_s.arg(i));
+    c.addPersons(40, {kKin14_0, kSurvivor14_0, kWaiver14_1, kEntry14_2, kReport14_3, kWaiver22_1});
+    c.addAccounting(u"Settlement"_s, u"Gross Settlement"_s, u"Settlement Offer"_s, u"90,000.00"_s);
+    c.addAccounting(
+        LinesOfText(u"Hospital"_s, 30), u"Hosp/Med Exps"_s, u"Medical Expenses"_s, u"4,000.00"_s);
+    c.addAccounting(LinesOfText(u"Therapy"_s, 10), QString(), u"Other Expenses"_s, u"500.00"_s);
+    c.addAccounting(LinesOfText(u"Depositions"_s, 40), u"Suit Expenses"_s, QString(), u"800.00"_s);
+    c.addTime(u"Conference"_s, u"05/01/2024"_s, u"2.50"_s, u"$300.00"_s);
+    c.store().NoOfForm15_7 = 2;
+    c.store().NoOfForm22_3 = 2;
+    c.store().NoOfCPID = 2;
+    for (const int check : {4, 6, 10, 13, 15, 17, 21, 29, 31})
+        c.check(1, check);
+    for (const int check : {4, 6, 8, 10, 13})
+        c.check(4, check);
+    for (const int page : {9, 11, 13, 35, 36})
+        for (const int check : {1, 7, 12, 16, 17, 18, 19, 22, 26, 27, 30})
+            c.check(page, check);
+    c.overrideAnswer(1, 5, u"by hand"_s);
+    c.overrideAnswer(3, 6, u"signed by hand"_s);
+    c.overrideAnswer(13, 31, u"1,000.00"_s);
+}
+
+} // namespace
+
+class TestCalcDriver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondRunChangesNothing();
+    void openWorksheetsAreSavedFirst();
+    void reentryOnlySavesOpenWorksheets();
+    void reentrySavingAShorterKinList();
+    void reentrySavingWorksheetsDuringTheTotals();
+    void errFlag_data();
+    void errFlag();
+    void newCaseRunsWithoutMessage();
+    void userCopyCountersAtZeroLeavePagesAlone_data();
+    void userCopyCountersAtZeroLeavePagesAlone();
+    void counterPastTheStoreRunsTheCopiesItHolds();
+    void busyCursorAroundEveryRun();
+    void refusedCopyEndsTheRunAndTheNextOneRuns();
+};
+
+void TestCalcDriver::secondRunChangesNothing()
+{
+    ErrorRecorder recorder;
+    CalcCase c;
+    buildFullCase(c);
+    c.calculate();
+    QCOMPARE(recorder.codes(), QList<int>());
+    QCOMPARE(c.store().NoOfForm14_2, 3); // the lists do reach their continuation copies
+    QCOMPARE(c.store().NoOfMedExps, 2);
+    const StoreSnapshot first = TakeSnapshot(c.store());
+    c.calculate();
+    QCOMPARE(FirstDifference(first, TakeSnapshot(c.store())), QString());
+    QCOMPARE(recorder.codes(), QList<int>());
+}
+
+void TestCalcDriver::openWorksheetsAreSavedFirst()
+{
+    CalcCase c;
+    FakeWorksheetWindows windows;
+    c.grids().openWindows = &windows;
+    // The rows being edited in the open windows count in the run that saves them.
+    QList<WorksheetKind> saved;
+    windows.onSave = [&c, &saved](WorksheetKind kind) {
+        if (saved.contains(kind))
+            return;
+        saved.append(kind);
+        if (kind == WorksheetKind::Accounting)
+            c.addAccounting(u"Settlement"_s, u"Gross Settlement"_s, QString(), u"1,000.00"_s);
+        if (kind == WorksheetKind::Kin)
+            c.addKin(u"Widow"_s, {kKin14_0}, u"700.00"_s);
+        if (kind == WorksheetKind::Time)
+            c.addTime(u"Call"_s, u"1/2/2024"_s, u"2.00"_s, u"100.00"_s);
+    };
+    c.calculate();
+    c.grids().openWindows = nullptr;
+    QCOMPARE(windows.saves.mid(0, 3),
+        (QList<WorksheetKind> {
+            WorksheetKind::Kin, WorksheetKind::Accounting, WorksheetKind::Time}));
+    QCOMPARE(c.store().TtlWDSettlement, 1000.0);
+    QCOMPARE(c.store().WDAllocation, 700.0);
+    QCOMPARE(c.store().TimeServiceTotal, 200.0);
+    QCOMPARE(c.text(2, 2), u"Widow"_s);
+}
+
+void TestCalcDriver::reentryOnlySavesOpenWorksheets()
+{
+    CalcCase c;
+    buildFullCase(c);
+    // A bad amount read in the first step and a bad override read by page 13: two messages,
+    // during each of which the screen asks for another calculation.
+    c.addAccounting(u"Refund"_s, u"Gross Settlement"_s, QString(), u"12.3.4"_s);
+    c.overrideAnswer(13, 31, u"a thousand"_s);
+    {
+        ErrorRecorder quiet;
+        c.calculate();
+    }
+
+    FakeWorksheetWindows windows;
+    BusyCursorRecorder cursor;
+    int nestedRuns = 0;
+    QString changed;
+    bool nested = false; // a nested call that calculated would report again: no recursion
+    ScopedErrorPresenter presenter([&](const ErrorReport &) {
+        if (nested)
+            return;
+        const QScopedValueRollback inside(nested, true);
+        ++nestedRuns;
+        const StoreSnapshot before = TakeSnapshot(c.store());
+        const int kinRows = c.grids().KSchedList.rowCount();
+        const QList<bool> cursorBefore = cursor.states;
+        windows.saves.clear();
+        // The nested call still brings the open kin window's new row into the grid.
+        windows.onSave = [&c](WorksheetKind kind) {
+            if (kind == WorksheetKind::Kin)
+                c.addKin(u"Typed during the message"_s, {kKin14_0}, u"5.00"_s);
+        };
+        c.calculate();
+        windows.onSave = nullptr;
+        if (windows.saves
+            != QList<WorksheetKind> {
+                WorksheetKind::Kin, WorksheetKind::Accounting, WorksheetKind::Time})
+            changed += u"worksheets saved in another order; "_s;
+        if (c.grids().KSchedList.rowCount() != kinRows + 1)
+            changed += u"the open kin window was not saved; "_s;
+        changed += FirstDifference(before, TakeSnapshot(c.store()));
+        if (cursor.states != cursorBefore)
+            changed += u"the nested call moved the cursor; "_s;
+    });
+    c.grids().openWindows = &windows;
+    c.calculate();
+    c.grids().openWindows = nullptr;
+    QCOMPARE(nestedRuns, 2);
+    QCOMPARE(changed, QString());
+    QCOMPARE(cursor.states, (QList<bool> {true, false}));
+}
+
+void TestCalcDriver::reentrySavingAShorterKinList()
+{
+    // During a message of page 13 the open kin window gives the grid a shorter list; the run
+    // under way still has the continuation pages of form 14.0 and 14.2 to fill.
+    CalcCase c;
+    c.addPersons(40, {kKin14_0, kEntry14_2});
+    c.overrideAnswer(13, 31, u"a thousand"_s);
+    FakeWorksheetWindows windows;
+    bool shortened = false;
+    bool nested = false;
+    ScopedErrorPresenter presenter([&](const ErrorReport &) {
+        if (nested)
+            return;
+        const QScopedValueRollback inside(nested, true);
+        windows.onSave = [&](WorksheetKind kind) {
+            if (kind == WorksheetKind::Kin && !shortened) {
+                c.grids().KSchedList.setRowCount(3);
+                shortened = true;
+            }
+        };
+        c.calculate();
+    });
+    c.grids().openWindows = &windows;
+    c.calculate();
+    c.grids().openWindows = nullptr;
+    QVERIFY(shortened);
+    // The run finished with the list it began with.
+    QCOMPARE(c.store().NoOfForm14_0a, 3);
+    QCOMPARE(c.text(18, 6, 2), Person::name(38));
+    QCOMPARE(c.text(4, 6, 2), Person::name(23));
+    // The next run lists the three that are left.
+    c.calculate();
+    QCOMPARE(c.store().NoOfForm14_0a, 1);
+    QCOMPARE(c.text(18, 6), Person::name(2));
+    QCOMPARE(c.text(18, 12), QString());
+}
+
+void TestCalcDriver::reentrySavingWorksheetsDuringTheTotals()
+{
+    // The totals read a bad amount from a row that counts twice; during each message the open
+    // window changes that very row (or drops it) before the totals have read all of it.
+    CalcCase c;
+    c.addAccounting(u"Settlement"_s, u"Gross Settlement"_s, u"Settlement Offer"_s, u"900.00"_s);
+    c.addAccounting(u"Refund"_s, u"Suit Expenses"_s, u"Suit Expenses"_s, u"12.3.4"_s);
+    c.addKin(u"Widow"_s, {kKin14_0}, u"100.00"_s);
+    c.addKin(u"Son"_s, {kKin14_0, kSurvivor14_0}, u"half"_s);
+    FakeWorksheetWindows windows;
+    bool nested = false;
+    int reports = 0;
+    ScopedErrorPresenter presenter([&](const ErrorReport &) {
+        ++reports;
+        // The first message comes from the accounting, the third from the kin.
+        if (nested || (reports != 1 && reports != 3))
+            return;
+        const QScopedValueRollback inside(nested, true);
+        const WorksheetKind changed = reports == 1 ? WorksheetKind::Accounting : WorksheetKind::Kin;
+        windows.onSave = [&c, changed](WorksheetKind kind) {
+            if (kind != changed)
+                return;
+            if (kind == WorksheetKind::Accounting)
+                c.grids().ASchedList.setCell(2, 1, QString());
+            else
+                c.grids().KSchedList.setCell(kSurvivor14_0, 1, QString());
+        };
+        c.calculate();
+        windows.onSave = nullptr;
+    });
+    c.grids().openWindows = &windows;
+    c.calculate();
+    c.grids().openWindows = nullptr;
+    // The run read the rows as they were when it began to read them: each bad amount once per
+    // category column.
+    QCOMPARE(reports, 4);
+    QCOMPARE(c.store().TtlWDSettlement, 900.0);
+    QCOMPARE(c.store().WDAllocation, 100.0);
+    // The next run reads the rows as the windows left them.
+    reports = 0;
+    c.calculate();
+    QCOMPARE(reports, 2);
+}
+
+void TestCalcDriver::errFlag_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<bool>("flag");
+
+    // Messages of the first step (totals and page counts) leave no error behind.
+    QTest::newRow("bad settlement amount") << u"accounting"_s << QList<int> {21202} << false;
+    // The schedules and the person lists copy amounts as text: only the totals read them.
+    QTest::newRow("bad medical expense") << u"medical"_s << QList<int> {21202} << false;
+    QTest::newRow("bad kin amount") << u"kin"_s << QList<int> {21202} << false;
+    QTest::newRow("bad hours") << u"hours"_s << QList<int> {21182} << false;
+    QTest::newRow("bad rate") << u"rate"_s << QList<int> {21202} << false;
+    QTest::newRow("100 pages of kin") << u"1785 kin"_s << QList<int> {12010} << false;
+    QTest::newRow("old flag, clean run") << u"old flag"_s << QList<int>() << false;
+    // A message of a later step does.
+    QTest::newRow("bad override on 22.4") << u"P13[31]"_s << QList<int> {21202} << true;
+    QTest::newRow("bad user amount on 22.7") << u"P36[42]"_s << QList<int> {21202} << true;
+    QTest::newRow("first and later step")
+        << u"accounting P13[31]"_s << QList<int> {21202, 21202} << true;
+}
+
+void TestCalcDriver::errFlag()
+{
+    QFETCH(QString, trouble);
+    QFETCH(QList<int>, codes);
+    QFETCH(bool, flag);
+
+    CalcCase c;
+    c.addAccounting(u"Settlement"_s, u"Gross Settlement"_s, u"Settlement Offer"_s, u"100.00"_s);
+    if (trouble.contains(u"accounting"_s))
+        c.addAccounting(u"Refund"_s, u"Funeral/Burial Exps"_s, QString(), u"1..0"_s);
+    if (trouble == u"medical"_s)
+        c.addAccounting(u"Clinic"_s, QString(), u"Medical Expenses"_s, u"12.3.4"_s);
+    if (trouble == u"kin"_s)
+        c.addKin(u"Widow"_s, {kKin14_0, kEntry14_2, kReport14_3}, u"half"_s);
+    if (trouble == u"hours"_s)
+        c.addTime(u"Call"_s, QString(), u"two"_s, u"100.00"_s);
+    if (trouble == u"rate"_s)
+        c.addTime(u"Call"_s, QString(), u"2.00"_s, u"1..5"_s);
+    if (trouble == u"1785 kin"_s)
+        c.addPersons(1785, {kKin14_0});
+    if (trouble == u"old flag"_s)
+        c.store().ErrFlag = true;
+    if (trouble.contains(u"P13[31]"_s))
+        c.overrideAnswer(13, 31, u"eight thousand"_s);
+    if (trouble == u"P36[42]"_s)
+        c.set(36, 42, u"1,000.00 paid"_s);
+
+    ErrorRecorder recorder;
+    c.calculate();
+    QCOMPARE(recorder.codes(), codes);
+    QCOMPARE(c.store().ErrFlag, flag);
+    // The run went on to the end either way.
+    QCOMPARE(c.text(36, 5), u"100.00"_s);
+}
+
+void TestCalcDriver::newCaseRunsWithoutMessage()
+{
+    CalcCase c;
+    // The boxes of the amount pairs, ticked: each amount reads 0.00.
+    const QList<std::pair<int, int>> checks = {{1, 4}, {1, 21}, {4, 13}, {8, 19}, {9, 7}, {11, 4},
+        {11, 18}, {13, 17}, {33, 29}, {34, 7}, {35, 10}, {36, 30}};
+    for (const auto &[page, check] : checks)
+        c.check(page, check);
+    ErrorRecorder recorder;
+    c.calculate();
+    QCOMPARE(recorder.codes(), QList<int>());
+    QVERIFY(!c.store().ErrFlag);
+
+    for (const NamedCounter &counter : kCounterFields) {
+        const QString name = QString::fromUtf16(counter.name);
+        int expected = 1;
+        if (name.startsWith(u"NoOfForm14_0"_s))
+            expected = 0; // the first two persons go on the back of the form
+        else if (name == u"NoOfForm15_7"_s || name == u"NoOfForm22_3"_s || name == u"NoOfCPID"_s)
+            expected = 0; // the user's copies: none yet
+        QVERIFY2(c.store().*counter.field == expected, qPrintable(name));
+    }
+    for (const NamedTotal &total : kTotalFields)
+        QVERIFY2(c.store().*total.field == 0.0, qPrintable(QString::fromUtf16(total.name)));
+
+    const QList<std::tuple<int, int, QString>> amounts = {{1, 5, u"0.00"_s}, {1, 22, u"0.00"_s},
+        {1, 23, u"0.00"_s}, {1, 24, u"0.00"_s}, {4, 14, u"0.00"_s}, {8, 21, u"0.00"_s},
+        {9, 8, u"0.00"_s}, {11, 5, u"0.00"_s}, {11, 19, u"0.00"_s}, {13, 18, u"0.00"_s},
+        {13, 32, u"0.00"_s}, {33, 30, u"0.00"_s}, {33, 31, u"0.00"_s}, {34, 8, u"0.00"_s},
+        {35, 11, u"0.00"_s}, {36, 31, u"0.00"_s}, {6, 15, u"0.00"_s}, {22, 8, u"0.00"_s},
+        {22, 10, u"0.00"_s}, {22, 7, u"No Dollars and No Cents"_s}, {1, 7, QString()},
+        {14, 4, u"1"_s}, {14, 5, u"1"_s}, {17, 5, u"1"_s}, {15, 0, u"I, "_s}};
+    for (const auto &[page, index, text] : amounts)
+        QVERIFY2(c.text(page, index) == text, qPrintable(u"P%1[%2]"_s.arg(page).arg(index)));
+}
+
+void TestCalcDriver::userCopyCountersAtZeroLeavePagesAlone_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("counter");
+    QTest::newRow("15.7") << 27 << u"NoOfForm15_7"_s;
+    QTest::newRow("22.3") << 12 << u"NoOfForm22_3"_s;
+    QTest::newRow("confidential information") << 32 << u"NoOfCPID"_s;
+}
+
+void TestCalcDriver::userCopyCountersAtZeroLeavePagesAlone()
+{
+    QFETCH(int, page);
+    QFETCH(QString, counter);
+
+    CalcCase c;
+    for (int i = 0; i <= 24; ++i)
+        c.setG(i, u"general %1"_s.arg(i));
+    for (int index = 0; index < AnswerCount(page); ++index)
+        c.set(page, index, u"left alone"_s);
+    qint32 *count = nullptr;
+    for (const NamedCounter &named : kCounterFields) {
+        if (QString::fromUtf16(named.name) == counter)
+            count = &(c.store().*named.field);
+    }
+    QVERIFY(count);
+    QCOMPARE(*count, 0);
+    c.calculate();
+    for (int index = 0; index < AnswerCount(page); ++index)
+        QVERIFY2(c.text(page, index) == u"left alone"_s, qPrintable(QString::number(index)));
+
+    *count = 1;
+    c.calculate();
+    QCOMPARE(c.text(page, 0), u"GENERAL 3"_s);
+}
+
+void TestCalcDriver::counterPastTheStoreRunsTheCopiesItHolds()
+{
+    CalcCase c;
+    c.addPersons(1785, {kKin14_0});
+    ErrorRecorder recorder;
+    c.calculate();
+    QCOMPARE(recorder.codes(), QList<int> {12010});
+    QCOMPARE(c.store().NoOfForm14_0a, 100);
+    // The last copy the store holds lists persons 1784 on; nothing beyond it is touched.
+    QCOMPARE(c.text(18, 4, 99), u"100"_s);
+    QCOMPARE(c.text(18, 5, 99), u"100"_s);
+    QCOMPARE(c.text(18, 6, 99), Person::name(1784));
+    QCOMPARE(c.text(18, 12, 99), QString());
+    QCOMPARE(c.text(18, 6, 98), Person::name(1766));
+}
+
+void TestCalcDriver::busyCursorAroundEveryRun()
+{
+    CalcCase c;
+    BusyCursorRecorder cursor;
+    c.calculate();
+    QCOMPARE(cursor.states, (QList<bool> {true, false}));
+    c.calculate();
+    QCOMPARE(cursor.states, (QList<bool> {true, false, true, false}));
+}
+
+void TestCalcDriver::refusedCopyEndsTheRunAndTheNextOneRuns()
+{
+    CalcCase c;
+    for (int i = 0; i <= 24; ++i)
+        c.setG(i, u"general %1"_s.arg(i));
+    c.addAccounting(u"Settlement"_s, u"Gross Settlement"_s, QString(), u"5,000.00"_s);
+    c.addPersons(1784, {kKin14_0}); // 99 continuation sheets: the store has no copy 99 to give
+    BusyCursorRecorder cursor;
+    ErrorRecorder recorder;
+    QVERIFY_THROWS_EXCEPTION(CommandAborted, c.calculate());
+    QCOMPARE(recorder.codes(), QList<int> {18012});
+    QCOMPARE(cursor.states, (QList<bool> {true, false}));
+    // The totals came before the counter; the pages after it were never reached.
+    QCOMPARE(c.store().TtlWDSettlement, 5000.0);
+    QCOMPARE(c.text(1, 0), QString());
+    QCOMPARE(c.store().PgCt(18), 0);
+    QVERIFY(c.store().ErrFlag);
+
+    // The flag of the running calculation was cleared: the next call calculates.
+    for (int row = 3; row < 1784; ++row)
+        c.unmark(row, kKin14_0);
+    recorder.clear();
+    c.calculate();
+    QCOMPARE(recorder.codes(), QList<int>());
+    QCOMPARE(cursor.states, (QList<bool> {true, false, true, false}));
+    QCOMPARE(c.store().NoOfForm14_0a, 1);
+    QCOMPARE(c.text(18, 6), Person::name(2));
+    QCOMPARE(c.text(1, 0), u"GENERAL 3"_s);
+    QVERIFY(!c.store().ErrFlag);
+}
+
+QTEST_GUILESS_MAIN(TestCalcDriver)
+#include "test_calcdriver.moc"
