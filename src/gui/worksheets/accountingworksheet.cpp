@@ -1,0 +1,131 @@
+#include "accountingworksheet.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+
+namespace {
+
+enum AccountingGroup { WrongfulDeath, MinorsAdultWards };
+
+const QString kWrongfulDeathGroup = QStringLiteral("grpWrongfulDeath");
+const QString kMinorsGroup = QStringLiteral("grpMinorsAdultWards");
+
+constexpr EntryGroup kGroups[] = {
+    {u"grpWrongfulDeath", u" Wrongful Death ", QRect(320, 2, 344, 170), true},
+    {u"grpMinorsAdultWards", u"Minors/Adult Wards", QRect(672, 2, 320, 170), true},
+};
+
+// The buttons of a group stand in two columns, the first as wide as the widest caption
+// ("Settlmt/Judgmt/Offer"), the second of four rows at most.
+constexpr int kFirstColumnWidth = 168;
+constexpr QRect radio(int position, int rows, int secondColumnWidth)
+{
+    const bool first = position < rows;
+    return QRect(first ? 10 : 10 + kFirstColumnWidth,
+        26 + 35 * (first ? position : position - rows),
+        first ? kFirstColumnWidth - 4 : secondColumnWidth, 28);
+}
+constexpr QRect deathRadio(int position)
+{
+    return radio(position, 4, 160);
+}
+constexpr QRect minorsRadio(int position)
+{
+    return radio(position, 3, 136);
+}
+
+constexpr EntryControl kControls[] = {
+    {u"memDescription", EntryKind::Memo, u"Description", -1, QRect(8, 26, 304, 104),
+        QRect(8, 4, 300, 20)},
+    {u"edtAmountDue", EntryKind::Edit, u"Amount Due", -1, QRect(108, 140, 180, 28),
+        QRect(8, 140, 96, 28), FieldFormat::Money},
+    {u"rbtnSettlement", EntryKind::RadioButton, u"Settlmt/Judgmt/Offer", WrongfulDeath,
+        deathRadio(0), {}, FieldFormat::None, u"Gross Settlement"},
+    {u"rbtnSuitExps", EntryKind::RadioButton, u"Suit Expenses", WrongfulDeath, deathRadio(1), {},
+        FieldFormat::None, u"Suit Expenses"},
+    {u"rbtnAttyFees", EntryKind::RadioButton, u"Attorney Fees", WrongfulDeath, deathRadio(2), {},
+        FieldFormat::None, u"Attorney Fees"},
+    {u"rbtnFuneralExps", EntryKind::RadioButton, u"Funeral/Burial Exps", WrongfulDeath,
+        deathRadio(3), {}, FieldFormat::None, u"Funeral/Burial Exps"},
+    {u"rbtnFiduciaryFees", EntryKind::RadioButton, u"Fiduciary Fees", WrongfulDeath, deathRadio(4),
+        {}, FieldFormat::None, u"Fiduciary Fees"},
+    {u"rbtnMedicalExps", EntryKind::RadioButton, u"Hosp/Med Exps", WrongfulDeath, deathRadio(5), {},
+        FieldFormat::None, u"Hosp/Med Exps"},
+    {u"rbtnSubrogation", EntryKind::RadioButton, u"Subrogation Claims", WrongfulDeath,
+        deathRadio(6), {}, FieldFormat::None, u"Subrogation"},
+    {u"rbtnMC_Settlement", EntryKind::RadioButton, u"Settlmt/Judgmt/Offer", MinorsAdultWards,
+        minorsRadio(0), {}, FieldFormat::None, u"Settlement Offer"},
+    {u"rbtnMC_MedicalExps", EntryKind::RadioButton, u"Medical Expenses", MinorsAdultWards,
+        minorsRadio(1), {}, FieldFormat::None, u"Medical Expenses"},
+    {u"rbtnMC_SuitExps", EntryKind::RadioButton, u"Suit Expenses", MinorsAdultWards, minorsRadio(2),
+        {}, FieldFormat::None, u"Suit Expenses"},
+    {u"rbtnMC_AttyFees", EntryKind::RadioButton, u"Attorney Fees", MinorsAdultWards, minorsRadio(3),
+        {}, FieldFormat::None, u"Attorney Fees"},
+    {u"rbtnMC_LossOfSrvc", EntryKind::RadioButton, u"Loss of Service", MinorsAdultWards,
+        minorsRadio(4), {}, FieldFormat::None, u"Loss of Service"},
+    {u"rbtnMC_OtherExps", EntryKind::RadioButton, u"Other Expenses", MinorsAdultWards,
+        minorsRadio(5), {}, FieldFormat::None, u"Other Expenses"},
+};
+
+constexpr WorksheetColumn kColumns[] = {
+    {0, u"Description", u"Description", Qt::AlignLeft, CellBinding::Memo, u"memDescription"},
+    {1, u"DeathClass", u"Wrongful Death", Qt::AlignLeft, CellBinding::Category,
+        u"grpWrongfulDeath"},
+    {2, u"MinorClaim", u"Claims of Minors", Qt::AlignLeft, CellBinding::Category,
+        u"grpMinorsAdultWards"},
+    {3, u"Amount", u"Amount", Qt::AlignRight, CellBinding::Text, u"edtAmountDue"},
+};
+
+constexpr WorksheetDesign kDesign {
+    .kind = WorksheetKind::Accounting,
+    .objectName = u"frmAccountingWk",
+    .caption = u"Accounting Worksheet",
+    .clientSize = QSize(1000, 600),
+    .panelHeight = 176,
+    .wholeRowSelection = true,
+    .groups = kGroups,
+    .controls = kControls,
+    .columns = kColumns,
+    .firstField = u"memDescription",
+    .focusFirstFieldOnNewRow = false,
+    .defaultRateField = nullptr,
+    .failureCodes = 17000,
+};
+
+} // namespace
+
+const WorksheetDesign &TfrmAccountingWk::Design()
+{
+    return kDesign;
+}
+
+TfrmAccountingWk::TfrmAccountingWk(WorksheetHost &host, QWidget *parent)
+    : TfrmWorksheet(kDesign, host, parent)
+{
+    popCategories = new QMenu(this);
+    popCategories->setObjectName(QStringLiteral("popCategories"));
+    popClearWrongfulDeath
+        = popCategories->addAction(QStringLiteral("Clear all wrongful death categories"),
+            [this] { uncheckGroup(kWrongfulDeathGroup); });
+    popClearWrongfulDeath->setObjectName(QStringLiteral("popClearWrongfulDeath"));
+    popClearMinorClaims
+        = popCategories->addAction(QStringLiteral("Clear all claims of minors categories"),
+            [this] { uncheckGroup(kMinorsGroup); });
+    popClearMinorClaims->setObjectName(QStringLiteral("popClearMinorClaims"));
+
+    for (const QString &name : {kWrongfulDeathGroup, kMinorsGroup}) {
+        QGroupBox *box = group(name);
+        QList<QWidget *> targets {box};
+        for (QAbstractButton *button : box->findChildren<QAbstractButton *>())
+            targets.append(button);
+        for (QWidget *target : targets) {
+            target->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(target, &QWidget::customContextMenuRequested, this,
+                [this, target](const QPoint &position) {
+                    popCategories->popup(target->mapToGlobal(position));
+                });
+        }
+    }
+}

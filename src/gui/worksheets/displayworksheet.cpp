@@ -1,0 +1,28 @@
+#include "accountingworksheet.h"
+#include "kinworksheet.h"
+#include "shell/userdialogs.h"
+#include "timeworksheet.h"
+#include "worksheethost.h"
+#include "worksheetwindows.h"
+
+std::unique_ptr<TfrmWorksheet> CreateWorksheetWindow(
+    WorksheetKind kind, WorksheetHost &host, QWidget *parent)
+{
+    switch (kind) {
+    case WorksheetKind::Kin:
+        return std::make_unique<TfrmKinWk>(host, parent);
+    case WorksheetKind::Accounting:
+        return std::make_unique<TfrmAccountingWk>(host, parent);
+    case WorksheetKind::Time:
+        break;
+    }
+    return std::make_unique<TfrmTimeWk>(host, parent);
+}
+
+void DisplayWorksheet(WorksheetKind kind, WorksheetHost &host, QWidget *parent)
+{
+    const std::unique_ptr<TfrmWorksheet> window = CreateWorksheetWindow(kind, host, parent);
+    host.dialogs().runDialog(*window);
+    // However the modal run ended, the rows go back to the case and the case is recalculated.
+    window->ensureClosed();
+}

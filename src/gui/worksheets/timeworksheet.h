@@ -1,0 +1,14 @@
+#pragma once
+
+#include "worksheetwindow.h"
+
+// The attorney's time and services: what was done, when, how long, at which rate.
+class TfrmTimeWk : public TfrmWorksheet
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmTimeWk(WorksheetHost &host, QWidget *parent = nullptr);
+
+    static const WorksheetDesign &Design();
+};

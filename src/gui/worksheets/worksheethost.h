@@ -1,0 +1,22 @@
+#pragma once
+#include "worksheets/worksheets.h"
+class QWidget;
+class UserDialogs;
+
+// What a worksheet window needs from the main window.
+class WorksheetHost
+{
+public:
+    virtual ~WorksheetHost() = default;
+    virtual Worksheets &worksheets() = 0; // the main-window grids
+    virtual void setModified(bool modified) = 0; // SaveEntry marks the case modified
+    virtual double defaultHourlyRate() const = 0; // the empty time entry's rate
+    virtual UserDialogs &dialogs() = 0; // the Yes/No questions go through the seam
+    // Closing a worksheet: recalculate and refresh the page on screen (CompleteCalc with tag 0).
+    virtual void recalculateAfterWorksheet() = 0;
+};
+
+// Shows the worksheet window of `kind` modally over `parent` and returns when it has closed
+// (its rows copied back into the host's grid and the case recalculated). While it is open it is
+// the grids' open window, so a calculation or a save first takes its rows.
+void DisplayWorksheet(WorksheetKind kind, WorksheetHost &host, QWidget *parent);

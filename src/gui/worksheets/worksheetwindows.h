@@ -1,0 +1,13 @@
+#pragma once
+
+#include "worksheets/worksheets.h"
+
+#include <memory>
+
+class QWidget;
+class TfrmWorksheet;
+class WorksheetHost;
+
+// The worksheet window of `kind`, created over `parent` with the host's rows loaded.
+std::unique_ptr<TfrmWorksheet> CreateWorksheetWindow(
+    WorksheetKind kind, WorksheetHost &host, QWidget *parent);
