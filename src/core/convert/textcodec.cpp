@@ -87,7 +87,20 @@ QByteArray EncodeFileText(const QString &text)
     QByteArray bytes;
     if (EncodeWindows1252(text, bytes))
         return bytes;
-    return QByteArray(kUtf8Mark) + text.toUtf8();
+    return QByteArray(kUtf8Mark) + WithoutLoneSurrogates(text).toUtf8();
+}
+
+QString WithoutLoneSurrogates(const QString &text)
+{
+    QString whole = text;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        const QChar c = whole.at(i);
+        if (c.isHighSurrogate() && i + 1 < whole.size() && whole.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            whole[i] = QChar::ReplacementCharacter;
+    }
+    return whole;
 }
 
 QString DecodeFileText(const QByteArray &bytes)

@@ -7,18 +7,27 @@
 
 QString SaveFileContents(const QString &path, const QByteArray &contents)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Cannot write %1: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    if (file.write(contents) != contents.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    const auto cannotWrite = [&path](const QString &reason) {
         return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    };
+    QSaveFile file(path);
+    // Unbuffered, so a full disk shows on the write that meets it, with its reason. A buffered
+    // write would fail only when commit() flushes it, and QSaveFile then reports success and
+    // puts a cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return cannotWrite(file.errorString());
+    // A write may take part of the bytes; the next one then says why it took no more.
+    for (qsizetype written = 0; written < contents.size();) {
+        const qint64 taken = file.write(contents.constData() + written, contents.size() - written);
+        if (taken <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return cannotWrite(reason);
+        }
+        written += taken;
     }
     if (!file.commit())
-        return QStringLiteral("Cannot write %1: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+        return cannotWrite(file.errorString());
     return {};
 }
 

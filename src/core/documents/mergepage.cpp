@@ -189,15 +189,23 @@ int PageMerger::GetNumFromText(const QString &text, qsizetype position)
     }
     value = -1;
     QString collected;
+    // Once a character after the first has made the number unreadable, no later one makes it
+    // readable again: each is still reported, but the growing text is not read again, so a
+    // long damaged run costs one pass instead of one pass per character.
+    bool unreadable = false;
     for (qsizetype i = position; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u' ' || c == u'\\' || c == u'{' || c == u'}')
             break;
-        collected += c;
-        if (const std::optional<qint32> read = ParseIntegerText(collected))
-            value = *read;
-        else
-            ReportError(21060);
+        if (!unreadable) {
+            collected += c;
+            if (const std::optional<qint32> read = ParseIntegerText(collected)) {
+                value = *read;
+                continue;
+            }
+            unreadable = collected.size() > 1;
+        }
+        ReportError(21060);
     }
     return value;
 }

@@ -9,11 +9,29 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // A magnification below this makes the pages unreadable; such a value starts as 1.
 constexpr double kSmallestMagnification = 0.75;
+// A damaged file must not blow the page panel up beyond any screen.
+constexpr double kLargestMagnification = 4;
 constexpr int kRecentFilesShown = 9;
+
+bool holdsLineBreak(const QString &text)
+{
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+// Each item keeps its one line: a text with a line break in it (a folder name can have one)
+// would shift every later line, so it is written as `replacement` instead, or as an empty line.
+QString oneLine(const QString &text, const QString &replacement)
+{
+    if (!holdsLineBreak(text))
+        return text;
+    return holdsLineBreak(replacement) ? QString() : replacement;
+}
 
 } // namespace
 
@@ -24,17 +42,24 @@ QString SettingsFilePath(const Folders &folders)
 
 QString SettingsFileText(const Settings &settings, const Folders &folders)
 {
+    // A recent file whose path has a line break cannot be written as one line; it is left out
+    // of the list (the file itself is untouched and opens from the Open dialog).
+    QStringList recent;
+    for (const QString &path : settings.recentFiles) {
+        if (!holdsLineBreak(path))
+            recent.append(path);
+    }
     QStringList lines = {
         FormatScientific(settings.defaultHourlyRate),
-        folders.clientFiles,
-        folders.templates,
-        folders.ptf,
-        folders.pageScreens,
-        settings.wordProcessorProgram,
+        oneLine(folders.clientFiles, Folders::ForProgramFolder(folders.program).clientFiles),
+        oneLine(folders.templates, QString()),
+        oneLine(folders.ptf, QString()),
+        oneLine(folders.pageScreens, QString()),
+        oneLine(settings.wordProcessorProgram, Settings().wordProcessorProgram),
         FormatScientific(settings.windowMagnification),
-        QString::number(settings.recentFiles.size()),
+        QString::number(recent.size()),
     };
-    lines += settings.recentFiles;
+    lines += recent;
     return JoinLinesCrLf(lines);
 }
 
@@ -47,7 +72,9 @@ void ParseSettingsFile(const QString &text, Settings &settings, Folders &folders
         in.skipLine(); // the folders follow the running program, not the file
     settings.wordProcessorProgram = in.readText();
     const double magnification = in.readReal();
-    settings.windowMagnification = magnification < kSmallestMagnification ? 1 : magnification;
+    settings.windowMagnification = magnification < kSmallestMagnification
+        ? 1
+        : std::min(magnification, kLargestMagnification);
     // A count beyond the lines of the file reads empty entries. Past the end of the file the
     // reading stops at the nine entries the menu can show, so a damaged count cannot run away.
     const qint32 count = in.readInteger().value_or(0);

@@ -1,0 +1,19 @@
+// libFuzzer target: the client file reader, and the writer's round trip of what it read.
+#include "answers/casedata.h"
+#include "fuzzchecks.h"
+#include "fuzztarget.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    // Two stores for the whole run, put back to fresh after each input.
+    static CaseData first;
+    static CaseData second;
+    AbortOnFault(
+        CheckClientFileInput(QByteArrayView(data, qsizetype(size)), first.store(), second.store()));
+    ResetReadStore(first.store());
+    ResetReadStore(second.store());
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+class TAnswer;
+
+// The properties the fuzz targets check, one function per target. Each takes one input and
+// returns empty when every property holds, else what failed; the fuzz targets abort on a
+// failure, and the regression test replays the saved findings through the same functions in the
+// normal build. Reports made while checking are swallowed.
+
+// The client file reader: the bytes read into a fresh store `first`; what the writer then makes
+// of that store must read back into the fresh store `second` without a report, to the same
+// counts, answers, flags and worksheets, in the number of lines the layout gives.
+QString CheckClientFileInput(QByteArrayView bytes, TAnswer &first, TAnswer &second);
+
+// The settings file reader: the values read are sane (a magnification from 0.75 to 4), the
+// text written from them has one line per item, and reading that text gives the same text again.
+QString CheckSettingsInput(QByteArrayView bytes);
+
+// The page data file reader: it gives an answer for any bytes.
+QString CheckPageDataInput(QByteArrayView bytes);
+
+// The template merge. The input is split: byte 0 picks the page, byte 1 the overridden answers
+// (answer i when bit i % 8 is set), byte 2 bit 0 says the answers are UTF-16 (so they can hold
+// lone surrogates) rather than UTF-8; then the template (Windows-1252) up to the first zero byte,
+// then the answers, separated by U+0000. The fuzzed template is merged for robustness, and the
+// answers are also merged into a sound template that holds every marker kind for each of them:
+// that page must come out sound (balanced groups, ASCII) with no template marker left.
+// `store` must be a fresh store; the answers set in it are put back afterwards.
+QString CheckMergeInput(QByteArrayView bytes, TAnswer &store);
+
+// Puts a store that a client file was read into back to what a freshly created one holds, far
+// faster than creating a new one.
+void ResetReadStore(TAnswer &store);
