@@ -1,19 +1,41 @@
-// Tolvane5, the desktop program: the main window over the case.
+// Tolvane5, the desktop program: the main window over the case. Its one argument, when given,
+// is a client file to open, as the file manager hands it over.
 
 #include "settings/folders.h"
 #include "shell/applicationlook.h"
 #include "shell/mainwindow.h"
+#include "shell/programicon.h"
 #include "shell/qtuserdialogs.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tolvane5"));
+    QApplication::setApplicationName(u"Tolvane5"_s);
+    QGuiApplication::setDesktopFileName(u"tolvane5"_s);
+    QApplication::setWindowIcon(ProgramIcon());
+    // The application object has taken its own options out of argv.
+    QString clientFile;
+    if (argc == 2) {
+        clientFile = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    } else if (argc > 2) {
+        std::fputs("tolvane5: the only argument is a client file (.tl5) to open\n", stderr);
+        return 2;
+    }
+
     InstallApplicationLook(application);
     QtUserDialogs dialogs;
     TfrmMain window(Folders::ForRunningProgram(), dialogs);
     window.show();
+    if (!clientFile.isEmpty())
+        QTimer::singleShot(
+            0, &window, [&window, clientFile] { window.OpenClientFileAtStart(clientFile); });
     return QApplication::exec();
 }

@@ -51,6 +51,17 @@ QString FakeDialogs::chooseFileToSave(QWidget *, const FileDialogRequest &reques
     return filesToSave.dequeue();
 }
 
+QString FakeDialogs::chooseFolder(QWidget *, const QString &title, const QString &folder)
+{
+    folderTitles.append(title);
+    folderTitles.append(folder);
+    if (foldersToChoose.isEmpty()) {
+        unexpected.append(title);
+        return {};
+    }
+    return foldersToChoose.dequeue();
+}
+
 int FakeDialogs::runDialog(QDialog &dialog)
 {
     if (dialogAnswers.isEmpty()) {
@@ -70,6 +81,29 @@ void FakeDialogs::showReport(const ErrorReport &report)
 void FakeDialogs::showFailure(QWidget *, const QString &text)
 {
     failures.append(text);
+}
+
+void FakeDialogs::showWarning(QWidget *, const QString &text)
+{
+    warnings.append(text);
+}
+
+void FakeDialogs::showInformation(QWidget *, const QString &text)
+{
+    informations.append(text);
+}
+
+bool FakeDialogs::openWithDesktop(const QUrl &target)
+{
+    openedWithDesktop.append(target);
+    return desktopOpens;
+}
+
+bool FakeDialogs::startWordProcessor(
+    const QString &filePath, const QString &folder, WordProcessor choice)
+{
+    wordProcessorStarts.append({filePath, folder, choice});
+    return true;
 }
 
 QString TestInstallation::TestPageScreens()

@@ -9,6 +9,7 @@
 #include <QQueue>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -23,9 +24,15 @@ public:
     bool askYesNo(QWidget *parent, const QString &question) override;
     QString chooseFileToOpen(QWidget *parent, const FileDialogRequest &request) override;
     QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) override;
+    QString chooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
     int runDialog(QDialog &dialog) override;
     void showReport(const ErrorReport &report) override;
     void showFailure(QWidget *parent, const QString &text) override;
+    void showWarning(QWidget *parent, const QString &text) override;
+    void showInformation(QWidget *parent, const QString &text) override;
+    bool openWithDesktop(const QUrl &target) override;
+    bool startWordProcessor(
+        const QString &filePath, const QString &folder, WordProcessor choice) override;
 
     QQueue<SaveChoice> saveChoices;
     QQueue<bool> yesNoAnswers;
@@ -37,8 +44,25 @@ public:
     // Runs while a report is shown, as a person's actions while the message is open.
     std::function<void(const ErrorReport &)> whileReportShown;
 
+    QQueue<QString> foldersToChoose;
+    // Whether the desktop has an application for what is handed to it.
+    bool desktopOpens = true;
+
+    // A start of the word processor, seen instead of made.
+    struct WordProcessorStart
+    {
+        QString filePath;
+        QString folder;
+        WordProcessor choice;
+    };
+
     QList<int> reportedCodes;
     QStringList failures;
+    QStringList warnings;
+    QStringList informations;
+    QStringList folderTitles; // the title of every folder picker, with its starting folder after
+    QList<QUrl> openedWithDesktop;
+    QList<WordProcessorStart> wordProcessorStarts;
     QStringList questions; // every question asked, in order
     QList<FileDialogRequest> fileDialogs;
     QStringList unexpected;

@@ -235,7 +235,8 @@ void TestMainWindow::popupMenuOfTheFields()
         texts.append(entry->isSeparator() ? u"-"_s : entry->text());
     QCOMPARE(texts,
         (QStringList {u"Override"_s, u"Cancel Override"_s, u"-"_s, u"Expand Tree View"_s,
-            u"Collapse Tree View"_s, u"-"_s, u"&New"_s, u"&Open"_s, u"&Save"_s, u"Save &As"_s}));
+            u"Collapse Tree View"_s, u"-"_s, u"&New"_s, u"&Open"_s, u"&Save"_s, u"Save &As"_s,
+            u"-"_s, u"&Preview/Print"_s}));
     window->menus().action(u"popCollapseTreeView"_s)->trigger();
     QVERIFY(!window->tree()->item(u"tvwReview"_s)->isExpanded());
     window->menus().action(u"popExpandTreeView"_s)->trigger();

@@ -12,6 +12,7 @@
 #include "shell/busycursor.h"
 #include "shell/commandboundary.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>
 #include <QGroupBox>
@@ -81,6 +82,11 @@ PageScreen::PageScreen(PageHost &host, QWidget *parent)
     connect(m_fadeInAfterDelay, &QAbstractAnimation::finished, this, [this] {
         if (m_fade)
             m_fade->setEnabled(false);
+        // The viewports of memos are not drawn through the effect: without a repaint of their
+        // own they would keep showing what the screen held there before, the last page.
+        for (QAbstractScrollArea *memo : panel()->findChildren<QAbstractScrollArea *>())
+            memo->viewport()->update();
+        panel()->update();
     });
     installPanel(newPanel(QSize(0, 0)));
 }

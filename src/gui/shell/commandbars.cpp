@@ -1,5 +1,7 @@
 #include "commandbars.h"
 
+#include "commandpictures.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
@@ -16,21 +18,26 @@ struct BarCommand
     const char16_t *smallText;
     const char16_t *toolTip;
     QStyle::StandardPixmap picture;
+    QIcon (*drawnPicture)(); // the program's own picture, where the style has none
     int x; // position in the toolbar
     bool slidesIn;
 };
 
 // clang-format off
 constexpr BarCommand kCommands[] = {
-    {u"New",            u"New",      u"New case",                QStyle::SP_FileIcon,            13,  false},
-    {u"Open",           u"Open",     u"Open a client file",      QStyle::SP_DialogOpenButton,    66,  false},
-    {u"Save",           u"Save",     u"Save the case",           QStyle::SP_DialogSaveButton,    119, false},
-    {u"Refresh",        u"Refresh",  u"Recalculate and redraw the page", QStyle::SP_BrowserReload, 419, false},
-    {u"Exit",           u"Exit",     u"Exit",                    QStyle::SP_BrowserStop,         474, false},
-    {u"Prior",          u"Prior",    u"Prior page",              QStyle::SP_ArrowBack,           547, false},
-    {u"Next",           u"Next",     u"Next page",               QStyle::SP_ArrowForward,        601, false},
-    {u"Override",       u"Override", u"Override the calculated answer", QStyle::SP_DialogApplyButton, 676, true},
-    {u"CancelOverride", u"Cancel",   u"Cancel the override",     QStyle::SP_DialogCancelButton,  747, true},
+    {u"New",            u"New",      u"New case",                        QStyle::SP_FileIcon,            nullptr,           13,  false},
+    {u"Open",           u"Open",     u"Open a client file",              QStyle::SP_DialogOpenButton,    nullptr,           66,  false},
+    {u"Save",           u"Save",     u"Save the case",                   QStyle::SP_DialogSaveButton,    nullptr,           119, false},
+    {u"PreviewPrint",   u"Print",    u"Preview and print forms",         QStyle::SP_CustomBase,          PrintPicture,      174, false},
+    {u"KinWk",          u"Kin",      u"Kin and claimants worksheet",     QStyle::SP_CustomBase,          KinPicture,        243, false},
+    {u"AccountingWk",   u"Acct",     u"Accounting worksheet",            QStyle::SP_CustomBase,          AccountingPicture, 295, false},
+    {u"TimeWk",         u"Time",     u"Time and services worksheet",     QStyle::SP_CustomBase,          TimePicture,       349, false},
+    {u"Refresh",        u"Refresh",  u"Recalculate and redraw the page", QStyle::SP_BrowserReload,       nullptr,           419, false},
+    {u"Exit",           u"Exit",     u"Exit",                            QStyle::SP_BrowserStop,         nullptr,           474, false},
+    {u"Prior",          u"Prior",    u"Prior page",                      QStyle::SP_ArrowBack,           nullptr,           547, false},
+    {u"Next",           u"Next",     u"Next page",                       QStyle::SP_ArrowForward,        nullptr,           601, false},
+    {u"Override",       u"Override", u"Override the calculated answer",  QStyle::SP_DialogApplyButton,   nullptr,           676, true},
+    {u"CancelOverride", u"Cancel",   u"Cancel the override",             QStyle::SP_DialogCancelButton,  nullptr,           747, true},
 };
 // clang-format on
 
@@ -76,7 +83,8 @@ CommandBars::CommandBars(QWidget *parent)
 
         auto *picture = new QToolButton(m_toolBar);
         picture->setObjectName(QStringLiteral("cbtn") + command);
-        picture->setIcon(QApplication::style()->standardIcon(entry.picture));
+        picture->setIcon(entry.drawnPicture ? entry.drawnPicture()
+                                            : QApplication::style()->standardIcon(entry.picture));
         picture->setIconSize(QSize(24, 24));
         picture->setToolTip(QString::fromUtf16(entry.toolTip));
         picture->setAutoRaise(true);

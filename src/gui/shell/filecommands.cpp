@@ -168,25 +168,49 @@ void FileCommands::Reopen(int position)
     PutOnTopOfRecentFiles(recentFiles, path);
     m_window.RebuildRecentMenu();
 
-    bool read = false;
-    {
-        BusyCursor busy;
-        m_window.setCurrentFileName(path);
-        try {
-            m_window.caseData().renew();
-        } catch (const std::bad_alloc &) {
-            ReportError(kStoreNotCreated);
-            return;
-        }
-        read = ReadCaseFile(path, m_window.store());
-        if (read) {
-            m_window.setModified(false);
-        } else {
-            ReportError(kReopenFailed);
-            // The store does not hold that file's case: a later Save must not write over it.
-            m_window.setCurrentFileName(QString());
-        }
+    try {
+        readIntoFreshStore(path);
+    } catch (const std::bad_alloc &) {
+        ReportError(kStoreNotCreated);
+        return;
     }
+    showFreshPage();
+    m_window.UpdateMenuItems();
+}
+
+bool FileCommands::readIntoFreshStore(const QString &path)
+{
+    BusyCursor busy;
+    m_window.setCurrentFileName(path);
+    m_window.caseData().renew();
+    const bool read = ReadCaseFile(path, m_window.store());
+    if (read) {
+        m_window.setModified(false);
+    } else {
+        ReportError(kReopenFailed);
+        // The store does not hold that file's case: a later Save must not write over it.
+        m_window.setCurrentFileName(QString());
+    }
+    return read;
+}
+
+void FileCommands::OpenFromCommandLine(const QString &path)
+{
+    if (!SaveChangesFirst())
+        return;
+    bool read = false;
+    try {
+        read = readIntoFreshStore(path);
+    } catch (const std::bad_alloc &) {
+        ReportError(kStoreNotCreated);
+    }
+    if (!read) {
+        // What was read of a broken file is no case to work on: the default case is.
+        New(false);
+        return;
+    }
+    if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, path))
+        m_window.RebuildRecentMenu();
     showFreshPage();
     m_window.UpdateMenuItems();
 }

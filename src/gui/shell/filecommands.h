@@ -20,6 +20,9 @@ public:
     bool SaveAs();
     // Reads the client file of the recent files list's entry at `position`.
     void Reopen(int position);
+    // Opens the client file handed to the program on its command line, as Reopen opens a recent
+    // one; a file that cannot be read leaves the default case, untitled.
+    void OpenFromCommandLine(const QString &path);
 
     // The save question of a command that replaces the case: false when the command must not go
     // on (the user cancelled, or the changes could not be saved).
@@ -27,6 +30,8 @@ public:
 
 private:
     void showFreshPage();
+    // Reads the client file into a fresh store: true when it was read.
+    bool readIntoFreshStore(const QString &path);
 
     TfrmMain &m_window;
 };

@@ -40,15 +40,17 @@ MainMenus::MainMenus(QMainWindow *window)
     newCase->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_file->addSeparator();
+    QAction *previewPrint
+        = addAction(m_file, QStringLiteral("mnuPreviewPrint"), QStringLiteral("&Preview/Print"));
     m_recentSeparator = m_file->addSeparator();
     m_recentSeparator->setObjectName(QStringLiteral("N1"));
     m_exit = addAction(m_file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
 
     buildDisplayMenu(addMenu(nullptr, QStringLiteral("mnuDisplay"), QStringLiteral("&Display")));
 
-    QMenu *options = addMenu(nullptr, QStringLiteral("mnuOptions"), QStringLiteral("&Options"));
-    addAction(options, QStringLiteral("mnuInsertToday"), QStringLiteral("Insert Today"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    buildOptionsMenu(addMenu(nullptr, QStringLiteral("mnuOptions"), QStringLiteral("&Options")));
+    buildHelpMenu(addMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("&Help")));
 
     m_popup = new QMenu(window);
     m_popup->setObjectName(QStringLiteral("popMain"));
@@ -61,6 +63,8 @@ MainMenus::MainMenus(QMainWindow *window)
     addAction(m_popup, QStringLiteral("popCollapseTreeView"), QStringLiteral("Collapse Tree View"));
     m_popup->addSeparator();
     m_popup->addActions({newCase, open, save, saveAs});
+    m_popup->addSeparator();
+    m_popup->addAction(previewPrint);
     // The popup's own shortcuts work wherever the window has the focus, as the menu bar's do.
     window->addAction(action(QStringLiteral("popOverride")));
     window->addAction(action(QStringLiteral("popDontOverride")));
@@ -103,6 +107,38 @@ void MainMenus::buildDisplayMenu(QMenu *display)
             emit navigationRequested(command, tag);
         });
     }
+}
+
+void MainMenus::buildOptionsMenu(QMenu *options)
+{
+    addAction(
+        options, QStringLiteral("mnuSetHourlyRate"), QStringLiteral("Set Default Hourly Rate"));
+    addAction(options, QStringLiteral("mnuSetWindowMagnification"),
+        QStringLiteral("Set Window Magnification"));
+    QMenu *folders = addMenu(options, QStringLiteral("mnuDefaultDirectories"),
+        QStringLiteral("Set Default Directories"));
+    // The tag says which folder the entry sets.
+    addAction(folders, QStringLiteral("mnuClientFilesFolder"), QStringLiteral("Client files (TL5)"))
+        ->setProperty("Tag", 1);
+    addAction(
+        folders, QStringLiteral("mnuRtfWorkFolder"), QStringLiteral("RTF Temporary Work Files"))
+        ->setProperty("Tag", 3);
+    options->addSeparator();
+    addAction(options, QStringLiteral("mnuForceWord"), QStringLiteral("Force Word"))
+        ->setCheckable(true);
+    addAction(options, QStringLiteral("mnuForceWordpad"), QStringLiteral("Force Wordpad"))
+        ->setCheckable(true);
+    addAction(options, QStringLiteral("mnuInsertToday"), QStringLiteral("Insert Today"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+}
+
+void MainMenus::buildHelpMenu(QMenu *help)
+{
+    addAction(help, QStringLiteral("mnuTableOfContents"), QStringLiteral("Table of Contents"))
+        ->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(help, QStringLiteral("mnuManual"), QStringLiteral("Manual"));
+    addAction(help, QStringLiteral("mnuTutorial"), QStringLiteral("Tutorial"));
+    addAction(help, QStringLiteral("mnuAbout"), QStringLiteral("About"));
 }
 
 void MainMenus::RebuildRecentMenu(QStringList &recentFiles)

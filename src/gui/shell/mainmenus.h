@@ -36,6 +36,8 @@ private:
     QAction *addAction(QMenu *menu, const QString &name, const QString &text);
     QMenu *addMenu(QMenu *parent, const QString &name, const QString &text);
     void buildDisplayMenu(QMenu *display);
+    void buildOptionsMenu(QMenu *options);
+    void buildHelpMenu(QMenu *help);
 
     QMainWindow *m_window;
     QMenu *m_popup = nullptr;

@@ -8,10 +8,16 @@
 #include "commandbars.h"
 #include "commandboundary.h"
 #include "filecommands.h"
+#include "helpcommands.h"
 #include "mainmenus.h"
+#include "messages/commandaborted.h"
 #include "navigationtree.h"
+#include "optioncommands.h"
 #include "pages/copyforms.h"
 #include "pages/pagescreen.h"
+#include "printcommands.h"
+#include "updatecheck.h"
+#include "updatesite.h"
 #include "userdialogs.h"
 #include "userfolders.h"
 
@@ -32,6 +38,7 @@
 namespace {
 
 constexpr quint16 kDefaultCaseUnreadable = 11340;
+constexpr quint16 kKinWorksheetFailure = 14050;
 
 // Tree items and Display menu entries shown only while their form has copies in use.
 struct CounterShownEntry
@@ -106,6 +113,9 @@ void TfrmMain::buildLayout()
     m_menus = new MainMenus(this);
     m_copies = std::make_unique<CopyForms>(*this, *m_pages, this);
     m_files = std::make_unique<FileCommands>(*this);
+    m_print = std::make_unique<PrintCommands>(*this);
+    m_options = std::make_unique<OptionCommands>(*this);
+    m_help = std::make_unique<HelpCommands>(this, m_folders, m_dialogs);
     m_bars->setCommandShown(QStringLiteral("Prior"), false);
     m_bars->setCommandShown(QStringLiteral("Next"), false);
     m_bars->setCommandShown(QStringLiteral("Refresh"), false);
@@ -124,7 +134,22 @@ void TfrmMain::connectCommands()
     onAction(QStringLiteral("mnuSaveAs"), [this] { m_files->SaveAs(); });
     onAction(QStringLiteral("mnuExit"), [this] { close(); });
     onAction(QStringLiteral("mnuQuit"), [this] { close(); });
+    onAction(QStringLiteral("mnuPreviewPrint"), [this] { m_print->PreviewPrint(); });
     onAction(QStringLiteral("mnuInsertToday"), [this] { m_pages->InsertToday(); });
+    onAction(QStringLiteral("mnuSetHourlyRate"), [this] { m_options->SetHourlyRateClick(); });
+    onAction(QStringLiteral("mnuSetWindowMagnification"),
+        [this] { m_options->SetWindowMagnificationClick(); });
+    for (const QString &name :
+        {QStringLiteral("mnuClientFilesFolder"), QStringLiteral("mnuRtfWorkFolder")}) {
+        const int tag = m_menus->action(name)->property("Tag").toInt();
+        onAction(name, [this, tag] { m_options->DefaultFileLocation(tag); });
+    }
+    onAction(QStringLiteral("mnuForceWord"), [this] { m_options->ForceWordClick(); });
+    onAction(QStringLiteral("mnuForceWordpad"), [this] { m_options->ForceWordPadClick(); });
+    onAction(QStringLiteral("mnuTableOfContents"), [this] { m_help->TableofContentsClick(); });
+    onAction(QStringLiteral("mnuManual"), [this] { m_help->Manual1Click(); });
+    onAction(QStringLiteral("mnuTutorial"), [this] { m_help->TutorialClick(); });
+    onAction(QStringLiteral("mnuAbout"), [this] { m_help->AboutBoxClick(); });
     onAction(QStringLiteral("popOverride"), [this] { m_pages->OverrideClick(); });
     onAction(QStringLiteral("popDontOverride"), [this] { m_pages->OverrideClick(); });
     onAction(QStringLiteral("popExpandTreeView"), [this] { m_tree->expandAll(); });
@@ -163,6 +188,15 @@ void TfrmMain::runNavigation(NavigationCommand command, int tag)
         case NavigationCommand::SaveAs:
             m_files->SaveAs();
             break;
+        case NavigationCommand::KinWorksheet:
+            DisplayKinWorksheet();
+            break;
+        case NavigationCommand::AccountingWorksheet:
+            DisplayAccountingWorksheet();
+            break;
+        case NavigationCommand::TimeWorksheet:
+            DisplayTimeWorksheet();
+            break;
         case NavigationCommand::None:
         case NavigationCommand::ExpandLevel:
             break;
@@ -180,6 +214,14 @@ void TfrmMain::runBarCommand(const QString &button)
             m_files->Open();
         else if (command == u"Save")
             m_files->Save();
+        else if (command == u"PreviewPrint")
+            m_print->PreviewPrint();
+        else if (command == u"KinWk")
+            DisplayKinWorksheet();
+        else if (command == u"AccountingWk")
+            DisplayAccountingWorksheet();
+        else if (command == u"TimeWk")
+            DisplayTimeWorksheet();
         else if (button == u"cbtnRefresh")
             m_pages->RefreshClick(); // the toolbar's Refresh also rebuilds the page
         else if (command == u"Refresh")
@@ -201,6 +243,7 @@ void TfrmMain::StartUp()
     m_pages->setMagnification(1);
     if (const QString problem = PrepareUserFolders(m_folders); !problem.isEmpty())
         m_dialogs.showFailure(this, problem);
+    m_wordFound = WordInstalled();
     const QString defaultCase = DefaultCaseFilePath(m_folders.clientFiles);
     if (QFileInfo::exists(defaultCase) && !ReadCaseFile(defaultCase, store()))
         ReportError(kDefaultCaseUnreadable);
@@ -216,6 +259,14 @@ void TfrmMain::StartUp()
     m_pages->setMagnification(m_settings.windowMagnification);
     m_currentFileName.clear();
     m_modified = false;
+    runUpdateCheck();
+}
+
+void TfrmMain::runUpdateCheck()
+{
+    runCommand([this] {
+        UpdateCheck(m_dialogs, this).run(ReadUpdateSite(m_folders.program), m_folders.clientFiles);
+    });
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -235,6 +286,11 @@ void TfrmMain::firstShow()
     m_tree->selectItem(QStringLiteral("tvwGeneralInformation"));
     RebuildRecentMenu();
     runCommand([this] { m_pages->DisplayAPage(0); });
+    fitTreeToPage();
+}
+
+void TfrmMain::fitTreeToPage()
+{
     // The tree takes what the page and its scroll bar leave free.
     const int scrollBar = std::max(kTreeMargin, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     setTreeWidth(width() - m_pages->panel()->width() - scrollBar - m_splitter->handleWidth()
@@ -301,6 +357,8 @@ void TfrmMain::UpdateMenuItems()
         m_bars->setCommandShown(QStringLiteral("Next"), shown.next);
         m_bars->setCommandShown(QStringLiteral("Refresh"), true);
     }
+    m_menus->action(QStringLiteral("mnuForceWord"))->setChecked(m_forceWord);
+    m_menus->action(QStringLiteral("mnuForceWordpad"))->setChecked(m_forceWordPad);
     for (const CounterShownEntry &entry : kShownByCounter) {
         const bool shown = store().counter(entry.counter) > 0;
         m_tree->setItemShown(QString::fromUtf16(entry.treeItem), shown);
@@ -348,4 +406,53 @@ void TfrmMain::NextClick()
     const int tag = NextTag(m_pages->currentPage(), m_pages->currentCopy());
     if (tag >= 0)
         m_pages->DisplayAPage(tag);
+}
+
+void TfrmMain::OpenClientFileAtStart(const QString &path)
+{
+    runCommand([this, path] { m_files->OpenFromCommandLine(path); });
+}
+
+void TfrmMain::DisplayKinWorksheet()
+{
+    try {
+        DisplayWorksheet(WorksheetKind::Kin, *this, this);
+    } catch (const CommandAborted &) {
+        throw;
+    } catch (const InstalledFileError &) {
+        throw;
+    } catch (const std::exception &) {
+        ReportError(kKinWorksheetFailure);
+    }
+}
+
+void TfrmMain::DisplayAccountingWorksheet()
+{
+    DisplayWorksheet(WorksheetKind::Accounting, *this, this);
+}
+
+void TfrmMain::DisplayTimeWorksheet()
+{
+    DisplayWorksheet(WorksheetKind::Time, *this, this);
+}
+
+void TfrmMain::recalculateAfterWorksheet()
+{
+    m_pages->CompleteCalc();
+    m_pages->panel()->update();
+}
+
+void TfrmMain::applyMagnification(double magnification)
+{
+    m_settings.windowMagnification = magnification;
+    m_pages->setMagnification(magnification);
+    if (m_pages->currentPage() == -1)
+        return;
+    m_pages->DisplayAPage(PageTag(m_pages->currentPage(), m_pages->currentCopy()));
+    fitTreeToPage();
+}
+
+WordProcessor TfrmMain::wordProcessor() const
+{
+    return ChooseWordProcessor(m_wordFound, m_forceWord, m_forceWordPad);
 }

@@ -8,6 +8,9 @@ using C = NavigationCommand;
 constexpr NavigationEntry kTree[] = {
     {0, u"1 General Information", u"tvwGeneralInformation", 0, C::ShowPage},
     {0, u"2 Name & Save File", u"tvwNameAndSave", 0, C::SaveAs},
+    {0, u"3 Kin & Claimants", u"tvwKinWk", 0, C::KinWorksheet},
+    {0, u"4 Accounting", u"tvwAccountingWk", 0, C::AccountingWorksheet},
+    {0, u"5 Time & Services", u"tvwTimeWk", 0, C::TimeWorksheet},
     {0, u"6 Review Forms", u"tvwReview", 0, C::ExpandLevel},
     {1, u"Forms 14.X - Wrongful Death", u"tvwForms14", 0, C::ExpandLevel},
     {2, u"14.0 Application to Approve", u"tvwForm14_0", 0, C::ExpandLevel},
@@ -64,6 +67,9 @@ constexpr NavigationEntry kTree[] = {
 constexpr NavigationEntry kDisplayMenu[] = {
     {0, u"Worksheets", u"mnuWorksheets", 0, C::None},
     {1, u"General Information Worksheet", u"mnuGeneralInformation", 0, C::ShowPage},
+    {1, u"Kin/Survivor/Claimant Worksheet", u"mnuKinWk", 0, C::KinWorksheet},
+    {1, u"Accounting Worksheet", u"mnuAccountingWk", 0, C::AccountingWorksheet},
+    {1, u"Time/Services Worksheet", u"mnuTimeWk", 0, C::TimeWorksheet},
     {0, u"Forms", u"mnuForms", 0, C::None},
     {1, u"Form 14.X", u"mnuForm14X", 0, C::None},
     {2, u"Form 14.0", u"mnuForm14_0", 0, C::None},

@@ -13,6 +13,9 @@ enum class NavigationCommand {
     ViewForm,
     DeleteForm,
     SaveAs,
+    KinWorksheet, // the three worksheet windows
+    AccountingWorksheet,
+    TimeWorksheet,
     ExpandLevel, // a tree heading that opens and closes on a click
 };
 

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QUrl>
 
 namespace {
 
@@ -56,6 +58,11 @@ QString QtUserDialogs::chooseFileToSave(QWidget *parent, const FileDialogRequest
     return runFileDialog(parent, request, true);
 }
 
+QString QtUserDialogs::chooseFolder(QWidget *parent, const QString &title, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(parent, title, folder, QFileDialog::ShowDirsOnly);
+}
+
 int QtUserDialogs::runDialog(QDialog &dialog)
 {
     return dialog.exec();
@@ -83,4 +90,26 @@ void QtUserDialogs::showReport(const ErrorReport &report)
 void QtUserDialogs::showFailure(QWidget *parent, const QString &text)
 {
     QMessageBox::critical(parent, QStringLiteral("Tolvane5"), text);
+}
+
+void QtUserDialogs::showWarning(QWidget *parent, const QString &text)
+{
+    QMessageBox::warning(parent, QStringLiteral("Warning"), text);
+}
+
+void QtUserDialogs::showInformation(QWidget *parent, const QString &text)
+{
+    QMessageBox::information(parent, QStringLiteral("Tolvane5"), text);
+}
+
+bool QtUserDialogs::openWithDesktop(const QUrl &target)
+{
+    return QDesktopServices::openUrl(target);
+}
+
+bool QtUserDialogs::startWordProcessor(
+    const QString &filePath, const QString &folder, WordProcessor choice)
+{
+    return StartWordProcessor(filePath, folder, choice,
+        [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
 }

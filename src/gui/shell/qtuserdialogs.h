@@ -2,7 +2,8 @@
 
 #include "userdialogs.h"
 
-// The dialogs a person answers: message boxes, file dialogs and the program's own dialogs.
+// The dialogs a person answers: message boxes, file dialogs and the program's own dialogs; and
+// the programs of the desktop that receive documents.
 class QtUserDialogs : public UserDialogs
 {
 public:
@@ -10,7 +11,13 @@ public:
     bool askYesNo(QWidget *parent, const QString &question) override;
     QString chooseFileToOpen(QWidget *parent, const FileDialogRequest &request) override;
     QString chooseFileToSave(QWidget *parent, const FileDialogRequest &request) override;
+    QString chooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
     int runDialog(QDialog &dialog) override;
     void showReport(const ErrorReport &report) override;
     void showFailure(QWidget *parent, const QString &text) override;
+    void showWarning(QWidget *parent, const QString &text) override;
+    void showInformation(QWidget *parent, const QString &text) override;
+    bool openWithDesktop(const QUrl &target) override;
+    bool startWordProcessor(
+        const QString &filePath, const QString &folder, WordProcessor choice) override;
 };

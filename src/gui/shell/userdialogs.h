@@ -1,10 +1,12 @@
 #pragma once
 
+#include "documents/wordprocessor.h"
 #include "messages/reporterror.h"
 
 #include <QString>
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 enum class SaveChoice { Yes, No, Cancel };
@@ -20,7 +22,9 @@ struct FileDialogRequest
 };
 
 // Every modal question, message and file dialog of the main window goes through here, so tests
-// answer them without a dialog ever waiting for a person.
+// answer them without a dialog ever waiting for a person. So does every hand-off to another
+// program (the word processor, the desktop's default applications): tests see what would have
+// been started without starting it.
 class UserDialogs
 {
 public:
@@ -39,4 +43,22 @@ public:
     virtual void showReport(const ErrorReport &report) = 0;
     // A failure that ended a command: the text says what went wrong.
     virtual void showFailure(QWidget *parent, const QString &text) = 0;
+
+    // The entries below answer as a person who cancels would, pass their texts on as failures
+    // and start nothing, unless an implementation does more: a seam written before they existed
+    // stays valid.
+
+    // The folder picker: the folder chosen, empty when the dialog was cancelled.
+    virtual QString chooseFolder(QWidget *parent, const QString &title, const QString &folder);
+    // A warning the user reads and closes; the command has already done what it could.
+    virtual void showWarning(QWidget *parent, const QString &text);
+    // A notice of what a command did.
+    virtual void showInformation(QWidget *parent, const QString &text);
+    // Hands a file, a folder or a web address to the desktop's default application; false when
+    // nothing could take it.
+    virtual bool openWithDesktop(const QUrl &target);
+    // Starts the word processor on the work file, reporting code 11550 when it cannot be
+    // started; the program never waits for it.
+    virtual bool startWordProcessor(
+        const QString &filePath, const QString &folder, WordProcessor choice);
 };

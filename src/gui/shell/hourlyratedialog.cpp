@@ -1,0 +1,57 @@
+#include "hourlyratedialog.h"
+
+#include "convert/conversions.h"
+#include "dialogfont.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmHourlyRate::TfrmHourlyRate(double hourlyRate, QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmHourlyRate"));
+    setWindowTitle(QStringLiteral("Set Default Hourly Rate"));
+    setFixedSize(411, 155);
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setProperty("styleName", QStringLiteral("PanelGradientStyle"));
+    panel->setGeometry(rect());
+
+    Label1 = new QLabel(QStringLiteral("Enter your default hourly rate"), panel);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(DialogFont(16));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(24, 16, 363, 28);
+
+    edtHourlyRate = new QLineEdit(Float2Str_8(hourlyRate), panel);
+    edtHourlyRate->setObjectName(QStringLiteral("edtHourlyRate"));
+    edtHourlyRate->setFont(DialogFont(16));
+    edtHourlyRate->setAlignment(Qt::AlignRight);
+    edtHourlyRate->setGeometry(130, 56, 151, 30);
+
+    QFont bold = DialogFont(16);
+    bold.setBold(true);
+    btnOk = new QPushButton(QStringLiteral("Ok"), panel);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setFont(bold);
+    btnOk->setGeometry(104, 108, 90, 30);
+    btnOk->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), panel);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setFont(bold);
+    btnCancel->setGeometry(217, 108, 90, 30);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    edtHourlyRate->selectAll();
+    edtHourlyRate->setFocus();
+}
+
+double TfrmHourlyRate::hourlyRate() const
+{
+    return Str2Float_2(edtHourlyRate->text());
+}

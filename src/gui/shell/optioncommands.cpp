@@ -1,0 +1,75 @@
+#include "optioncommands.h"
+
+#include "hourlyratedialog.h"
+#include "mainwindow.h"
+#include "userdialogs.h"
+#include "userfolders.h"
+#include "windowscaledialog.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kClientFilesTag = 1;
+constexpr int kRtfWorkTag = 3;
+
+} // namespace
+
+OptionCommands::OptionCommands(TfrmMain &window)
+    : m_window(window)
+{ }
+
+void OptionCommands::SetHourlyRateClick()
+{
+    TfrmHourlyRate dialog(m_window.settings().defaultHourlyRate, &m_window);
+    if (m_window.dialogs().runDialog(dialog) == QDialog::Accepted)
+        m_window.settings().defaultHourlyRate = dialog.hourlyRate();
+}
+
+void OptionCommands::SetWindowMagnificationClick()
+{
+    TfrmWindowScale dialog(m_window.settings().windowMagnification, &m_window);
+    if (m_window.dialogs().runDialog(dialog) != QDialog::Accepted)
+        return;
+    // A page below half its size could no longer be read, at 0 not even seen.
+    m_window.applyMagnification(
+        std::max(dialog.magnification(), TfrmWindowScale::SmallestMagnification));
+}
+
+void OptionCommands::DefaultFileLocation(int tag)
+{
+    Folders &folders = m_window.changeableFolders();
+    QString *folder = nullptr;
+    QString title;
+    if (tag == kClientFilesTag) {
+        folder = &folders.clientFiles;
+        title = QStringLiteral("Select client file folder (TL5)");
+    } else if (tag == kRtfWorkTag) {
+        folder = &folders.rtfWork;
+        title = QStringLiteral("Select temporary send to word processor folder (RTF)");
+    } else {
+        return;
+    }
+    const QString chosen = m_window.dialogs().chooseFolder(&m_window, title, *folder);
+    if (chosen.isEmpty())
+        return;
+    *folder = chosen;
+    // New cases start from the default case file of the client file folder: a folder without
+    // one gets a copy of the installed one.
+    if (tag == kClientFilesTag) {
+        if (const QString problem = ProvideDefaultCaseFile(folders, chosen); !problem.isEmpty())
+            m_window.dialogs().showFailure(&m_window, problem);
+    }
+}
+
+void OptionCommands::ForceWordClick()
+{
+    m_window.setForceWord(!m_window.forceWord());
+    m_window.UpdateMenuItems();
+}
+
+void OptionCommands::ForceWordPadClick()
+{
+    m_window.setForceWordPad(!m_window.forceWordPad());
+    m_window.UpdateMenuItems();
+}

@@ -1,0 +1,119 @@
+#include "printcommands.h"
+
+#include "convert/conversions.h"
+#include "documents/printplan.h"
+#include "documents/rtfdocument.h"
+#include "documents/workfile.h"
+#include "mainwindow.h"
+#include "pages/pagescreen.h"
+#include "pdfexport.h"
+#include "selectedformsdialog.h"
+#include "userdialogs.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+
+PrintCommands::PrintCommands(TfrmMain &window)
+    : m_window(window)
+{ }
+
+void PrintCommands::PreviewPrint()
+{
+    QList<const PrintBox *> ticked;
+    int result = 0;
+    {
+        TfrmSelectedForms dialog(&m_window);
+        result = m_window.dialogs().runDialog(dialog);
+        ticked = dialog.tickedBoxes();
+    }
+    if (result != QDialog::Accepted && result != TfrmSelectedForms::SaveAsPdf)
+        return;
+    if (ticked.isEmpty()) {
+        // An empty document would hand the word processor nothing, or an old work file.
+        m_window.dialogs().showInformation(&m_window,
+            QStringLiteral("No form was selected, so nothing was printed. Tick the forms you "
+                           "want in Preview/Print and try again."));
+        return;
+    }
+    if (result == TfrmSelectedForms::SaveAsPdf)
+        saveAsPdf(ticked);
+    else
+        sendToWordProcessor(ticked);
+    m_window.UpdateMenuItems();
+}
+
+void PrintCommands::buildDocument(RtfDocument &document, const QList<const PrintBox *> &ticked)
+{
+    m_window.pages().CompleteCalculation(true);
+    const PrintoutHeading heading {
+        QFileInfo(m_window.currentFileName()).fileName(), QDate::currentDate()};
+    BuildPrintDocument(m_window.store(), document, ticked, heading);
+}
+
+void PrintCommands::sendToWordProcessor(const QList<const PrintBox *> &ticked)
+{
+    const Folders &folders = m_window.folders();
+    RtfDocument document(m_window.store(), folders.templates, folders.pageData);
+    buildDocument(document, ticked);
+    const QString workFile = ChooseWorkFile(folders.rtfWork);
+    if (const QString failure = document.SaveDocument(workFile); !failure.isEmpty()) {
+        m_window.dialogs().showFailure(
+            &m_window, QStringLiteral("The forms could not be written. %1").arg(failure));
+        return;
+    }
+    m_window.dialogs().startWordProcessor(workFile, folders.rtfWork, m_window.wordProcessor());
+}
+
+QString PrintCommands::suggestedPdfPath() const
+{
+    // Beside the case, named after it; an untitled case, or one in a folder the user cannot
+    // write (an installed example), suggests the client file folder.
+    const QFileInfo caseFile(m_window.currentFileName());
+    const QString name = m_window.currentFileName().isEmpty()
+        ? QStringLiteral("forms.pdf")
+        : caseFile.completeBaseName() + QStringLiteral(".pdf");
+    const QFileInfo caseFolder(caseFile.absolutePath());
+    const bool besideTheCase
+        = !m_window.currentFileName().isEmpty() && caseFolder.isDir() && caseFolder.isWritable();
+    return besideTheCase ? caseFile.dir().filePath(name)
+                         : AddPathDelimiter(m_window.folders().clientFiles) + name;
+}
+
+void PrintCommands::saveAsPdf(const QList<const PrintBox *> &ticked)
+{
+    const QString suggested = suggestedPdfPath();
+    const QString pdfPath = m_window.dialogs().chooseFileToSave(&m_window,
+        {QStringLiteral("Save as PDF"), QFileInfo(suggested).path(), suggested,
+            QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf")});
+    if (pdfPath.isEmpty())
+        return;
+
+    const Folders &folders = m_window.folders();
+    RtfDocument document(m_window.store(), folders.templates, folders.pageData);
+    buildDocument(document, ticked);
+    // The document goes to a scratch file of its own, so the work file the word processor may
+    // have open is left alone.
+    QTemporaryDir scratch;
+    QString failure = scratch.isValid()
+        ? document.SaveDocument(scratch.filePath(QStringLiteral("forms.rtf")))
+        : QStringLiteral("No temporary folder could be made: %1").arg(scratch.errorString());
+    if (failure.isEmpty())
+        failure = ConvertToPdfShowingProgress(
+            &m_window, scratch.filePath(QStringLiteral("forms.rtf")), pdfPath);
+    if (!failure.isEmpty()) {
+        m_window.dialogs().showFailure(
+            &m_window, QStringLiteral("The PDF file was not written. %1").arg(failure));
+        return;
+    }
+    if (!m_window.dialogs().askYesNo(&m_window,
+            QStringLiteral("The forms were saved as %1.\n\nOpen the PDF file now?")
+                .arg(QDir::toNativeSeparators(pdfPath))))
+        return;
+    if (!m_window.dialogs().openWithDesktop(QUrl::fromLocalFile(pdfPath)))
+        m_window.dialogs().showWarning(&m_window,
+            QStringLiteral("There is no application associated with the given filename "
+                           "extension."));
+}

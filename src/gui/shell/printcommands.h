@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class RtfDocument;
+class TfrmMain;
+struct PrintBox;
+
+// Preview/Print: the print selection, then one RTF document of the ticked forms, handed to the
+// word processor through the work file or written as a PDF file.
+class PrintCommands
+{
+public:
+    explicit PrintCommands(TfrmMain &window);
+
+    void PreviewPrint();
+
+private:
+    // The case stored and recalculated, then the ticked forms in document order.
+    void buildDocument(RtfDocument &document, const QList<const PrintBox *> &ticked);
+    void sendToWordProcessor(const QList<const PrintBox *> &ticked);
+    void saveAsPdf(const QList<const PrintBox *> &ticked);
+    QString suggestedPdfPath() const;
+
+    TfrmMain &m_window;
+};

@@ -1,0 +1,103 @@
+#include "selectedformsdialog.h"
+
+#include "dialogfont.h"
+#include "documents/printplan.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TfrmSelectedForms::TfrmSelectedForms(QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmSelectedForms"));
+    setWindowTitle(QStringLiteral("Preview/Print Selected Forms"));
+    setFont(DialogFont(14));
+
+    auto *layout = new QVBoxLayout(this);
+    // The context menu is easily missed: the dialog says it is there.
+    auto *hint = new QLabel(QStringLiteral("Tick the forms to print. They go into one document "
+                                           "in the order the court expects. Right-click for "
+                                           "Select All."),
+        this);
+    hint->setObjectName(QStringLiteral("lblHint"));
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    const QStringList tabs = PrintSelectionTabs();
+    for (int tab = 0; tab < tabs.size(); ++tab) {
+        auto *page = new QWidget(PageControl1);
+        auto *boxes = new QVBoxLayout(page);
+        boxes->setContentsMargins(16, 12, 16, 12);
+        boxes->setSpacing(8);
+        for (const PrintBox *box : PrintBoxesOfTab(tab)) {
+            auto *check = new QCheckBox(QString::fromUtf16(box->caption), page);
+            check->setObjectName(QString::fromUtf16(box->name));
+            boxes->addWidget(check);
+            m_boxes.append(check);
+        }
+        boxes->addStretch(1);
+        PageControl1->addTab(page, tabs.at(tab));
+    }
+    PageControl1->setCurrentIndex(0);
+    layout->addWidget(PageControl1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    btnSavePdf = new QPushButton(QStringLiteral("Save as PDF..."), this);
+    btnSavePdf->setObjectName(QStringLiteral("btnSavePdf"));
+    btnSavePdf->setToolTip(QStringLiteral("Write the ticked forms to a PDF file for filing"));
+    btnOk = new QPushButton(QStringLiteral("Preview/Print"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Close"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    buttons->addWidget(btnSavePdf);
+    buttons->addStretch(1);
+    buttons->addWidget(btnOk);
+    buttons->addWidget(CancelBtn);
+    layout->addLayout(buttons);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnSavePdf, &QPushButton::clicked, this, [this] { done(SaveAsPdf); });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The context menu of the whole dialog.
+    auto *selectAll = new QAction(QStringLiteral("Select All"), this);
+    selectAll->setObjectName(QStringLiteral("SelectAll1"));
+    connect(selectAll, &QAction::triggered, this, &TfrmSelectedForms::SelectAll);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(selectAll);
+
+    resize(600, 390);
+}
+
+QList<const PrintBox *> TfrmSelectedForms::tickedBoxes() const
+{
+    QList<const PrintBox *> ticked;
+    for (const PrintBox &box : PrintBoxes()) {
+        if (const QCheckBox *check = checkBox(QString::fromUtf16(box.name));
+            check && check->isChecked())
+            ticked.append(&box);
+    }
+    return ticked;
+}
+
+QCheckBox *TfrmSelectedForms::checkBox(const QString &name) const
+{
+    for (QCheckBox *check : m_boxes) {
+        if (check->objectName() == name)
+            return check;
+    }
+    return nullptr;
+}
+
+void TfrmSelectedForms::SelectAll()
+{
+    for (QCheckBox *check : std::as_const(m_boxes))
+        check->setChecked(true);
+}

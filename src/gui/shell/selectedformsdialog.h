@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QCheckBox;
+class QPushButton;
+class QTabWidget;
+struct PrintBox;
+
+// The print selection: one check box per form or worksheet on five tabs, all unticked at
+// first. Preview/Print hands the ticked forms to the word processor; Save as PDF writes them as
+// a PDF file.
+class TfrmSelectedForms : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The result of "Save as PDF..."; "Preview/Print" gives Accepted, "Close" Rejected.
+    static constexpr int SaveAsPdf = 2;
+
+    explicit TfrmSelectedForms(QWidget *parent = nullptr);
+
+    // The boxes ticked, in the order of the document.
+    QList<const PrintBox *> tickedBoxes() const;
+    QCheckBox *checkBox(const QString &name) const;
+    void SelectAll();
+
+    QTabWidget *PageControl1 = nullptr;
+    QPushButton *btnOk = nullptr;
+    QPushButton *btnSavePdf = nullptr;
+    QPushButton *CancelBtn = nullptr;
+
+private:
+    QList<QCheckBox *> m_boxes;
+};

@@ -1,0 +1,35 @@
+#include "userdialogs.h"
+
+#include <QUrl>
+
+namespace {
+
+constexpr quint16 kWordProcessorNotStarted = 11550;
+
+} // namespace
+
+QString UserDialogs::chooseFolder(QWidget *, const QString &, const QString &)
+{
+    return {};
+}
+
+void UserDialogs::showWarning(QWidget *parent, const QString &text)
+{
+    showFailure(parent, text);
+}
+
+void UserDialogs::showInformation(QWidget *parent, const QString &text)
+{
+    showFailure(parent, text);
+}
+
+bool UserDialogs::openWithDesktop(const QUrl &)
+{
+    return false;
+}
+
+bool UserDialogs::startWordProcessor(const QString &, const QString &, WordProcessor)
+{
+    ReportError(kWordProcessorNotStarted);
+    return false;
+}

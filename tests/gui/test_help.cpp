@@ -1,0 +1,171 @@
+// The Help menu: online help, manual, tutorial and the about box.
+
+#include "guitestsupport.h"
+
+#include "shell/aboutdialog.h"
+#include "shell/mainmenus.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpMenu();
+    void installedDocuments_data();
+    void installedDocuments();
+    void onlineHelp_data();
+    void onlineHelp();
+    void aboutBox();
+
+private:
+    TfrmMain &window() { return *m_window; }
+    QString program(const QString &relative) const
+    {
+        return m_installation->folders.program + relative;
+    }
+
+    std::unique_ptr<TestInstallation> m_installation;
+    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TestHelp::init()
+{
+    m_installation = std::make_unique<TestInstallation>();
+    m_dialogs = std::make_unique<FakeDialogs>();
+    m_window = ShowMainWindow(m_installation->folders, *m_dialogs);
+}
+
+void TestHelp::cleanup()
+{
+    QVERIFY2(m_dialogs->unexpected.isEmpty(), qPrintable(m_dialogs->unexpected.join(u", ")));
+    m_window.reset();
+    m_dialogs.reset();
+    m_installation.reset();
+}
+
+void TestHelp::helpMenu()
+{
+    QStringList entries;
+    for (QAction *entry : window().menus().menu(u"mnuHelp"_s)->actions())
+        entries.append(entry->text());
+    QCOMPARE(
+        entries, (QStringList {u"Table of Contents"_s, u"Manual"_s, u"Tutorial"_s, u"About"_s}));
+    QCOMPARE(
+        window().menus().action(u"mnuTableOfContents"_s)->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+void TestHelp::installedDocuments_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("document"); // in the program folder
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<QString>("warning");
+    const QString manual = u"tolvane5.pdf"_s;
+    const QString tutorial = u"Help/tutorial/tutorial_toc.htm"_s;
+    QTest::newRow("manual") << u"mnuManual"_s << manual << true << true << QString();
+    QTest::newRow("manual missing")
+        << u"mnuManual"_s << manual << false << true << u"The specified file was not found."_s;
+    QTest::newRow("manual without a PDF reader")
+        << u"mnuManual"_s << manual << true << false
+        << u"There is no application associated with the given filename extension."_s;
+    QTest::newRow("tutorial") << u"mnuTutorial"_s << tutorial << true << true << QString();
+    QTest::newRow("tutorial missing")
+        << u"mnuTutorial"_s << tutorial << false << true << u"The specified file was not found."_s;
+}
+
+void TestHelp::installedDocuments()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, document);
+    QFETCH(bool, installed);
+    QFETCH(bool, desktopOpens);
+    QFETCH(QString, warning);
+    if (installed)
+        QVERIFY(writeFile(program(document), "document"));
+    m_dialogs->desktopOpens = desktopOpens;
+    window().menus().action(entry)->trigger();
+    if (installed)
+        QCOMPARE(m_dialogs->openedWithDesktop,
+            QList<QUrl> {QUrl::fromLocalFile(QFileInfo(program(document)).absoluteFilePath())});
+    else
+        QVERIFY(m_dialogs->openedWithDesktop.isEmpty());
+    QCOMPARE(m_dialogs->warnings, warning.isEmpty() ? QStringList() : QStringList {warning});
+}
+
+void TestHelp::onlineHelp_data()
+{
+    QTest::addColumn<QByteArray>("siteFile"); // empty: no file
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("no site file") << QByteArray() << QString();
+    QTest::newRow("empty site file") << QByteArray("\n") << QString();
+    QTest::newRow("site") << QByteArray("https://www.example.org\n")
+                          << u"https://www.example.org/help/tolvane5/default.htm"_s;
+    QTest::newRow("site in a folder, with a slash")
+        << QByteArray("  https://www.example.org/tolvane/  \r\n")
+        << u"https://www.example.org/tolvane/help/tolvane5/default.htm"_s;
+}
+
+void TestHelp::onlineHelp()
+{
+    QFETCH(QByteArray, siteFile);
+    QFETCH(QString, opened);
+    if (!siteFile.isEmpty())
+        QVERIFY(writeFile(program(u"update-site.txt"_s), siteFile));
+    window().menus().action(u"mnuTableOfContents"_s)->trigger();
+    if (opened.isEmpty()) {
+        QVERIFY(m_dialogs->openedWithDesktop.isEmpty());
+        QCOMPARE(m_dialogs->informations.size(), 1);
+        QVERIFY(m_dialogs->informations.constFirst().startsWith(u"No online help"_s));
+    } else {
+        QCOMPARE(m_dialogs->openedWithDesktop, QList<QUrl> {QUrl(opened)});
+        QVERIFY(m_dialogs->informations.isEmpty());
+    }
+}
+
+void TestHelp::aboutBox()
+{
+    QCOMPARE(AboutBoxCaption(), u" Tolvane5 Demo - Version 5.11"_s);
+    bool shown = false;
+    m_dialogs->dialogAnswers.enqueue([&shown](QDialog &dialog) {
+        auto &about = static_cast<TfrmAboutDlg &>(dialog);
+        shown = about.windowTitle() == u" Tolvane5 Demo - Version 5.11"_s
+            && about.size() == QSize(500, 500) && about.lblLocalTaxes->height() == 113
+            && about.Line1->height() == 3 && about.Image1->height() == 199
+            && !about.Image1->pixmap().isNull() && about.lblCredits->height() == 25
+            && about.lblCredits->y() + 25 == 500 && !about.lblCredits->text().isEmpty();
+        about.btnOk->click();
+        return about.result();
+    });
+    window().menus().action(u"mnuAbout"_s)->trigger();
+    QVERIFY(shown);
+}
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"
