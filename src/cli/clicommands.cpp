@@ -194,16 +194,16 @@ int print(const QStringList &args)
             ticked.append(&box);
     }
     if (ticked.isEmpty())
-        return usageError(QStringLiteral("--forms names no form; the forms are: %1")
-                              .arg(validFormNames()));
+        return usageError(
+            QStringLiteral("--forms names no form; the forms are: %1").arg(validFormNames()));
 
     CaseData theCase;
     if (!readAndCalculate(input, theCase))
         return FileFailed;
     const Folders folders = Folders::ForRunningProgram();
     RtfDocument document(theCase.store(), folders.templates, folders.pageData);
-    BuildPrintDocument(theCase.store(), document, ticked,
-                       {QFileInfo(input).fileName(), QDate::currentDate()});
+    BuildPrintDocument(
+        theCase.store(), document, ticked, {QFileInfo(input).fileName(), QDate::currentDate()});
     if (const QString error = document.SaveDocument(rtfPath); !error.isEmpty())
         return fail(error);
     if (!pdfPath.isEmpty()) {
@@ -232,9 +232,9 @@ const CliCommand kCommands[] = {
         answers},
     {u"totals", u"IN.tl5", u"calculate a case and list its counters and totals", 1, 1, totals},
     {u"print", u"IN.tl5 (--all | --forms LIST) -o OUT.rtf [--pdf OUT.pdf]",
-     u"calculate a case and print the chosen forms to RTF (and PDF); LIST names forms "
-     u"without their cbx prefix, comma-separated (14_0,14_2,KinWk)",
-     3, 7, print},
+        u"calculate a case and print the chosen forms to RTF (and PDF); LIST names forms "
+        u"without their cbx prefix, comma-separated (14_0,14_2,KinWk)",
+        3, 7, print},
 };
 
 } // namespace

@@ -512,7 +512,6 @@ void TestCalcTotals::tooManyPages()
     QVERIFY(!c.store().ErrFlag);
 }
 
-
 // A client file may say a page has no copy (page count -1). When the list grows, the counter
 // makes the later copies afresh but never copy 0, which holds what the user entered.
 void TestCalcTotals::copyZeroSurvivesAPageCountOfMinusOne()

@@ -24,7 +24,7 @@ const S kKinWk[] = {{S::KinWk}};
 const S kAccountingWk[] = {{S::AccountingWk}};
 const S kTimeWk[] = {{S::TimeWk}};
 const S kForm14_0[] = {page(1), page(2), allCopies(18, &TAnswer::NoOfForm14_0a),
-                       allCopies(19, &TAnswer::NoOfForm14_0b)};
+    allCopies(19, &TAnswer::NoOfForm14_0b)};
 const S kForm14_01[] = {page(25)};
 // Every copy of the waiver prints: each holds the names of 34 signers.
 const S kForm14_1[] = {allCopies(3, &TAnswer::NoOfForm14_1)};
@@ -56,17 +56,16 @@ const PrintBox kBoxes[] = {
     {u"cbxKinWk", u"Kin/Survivor/Claimant Worksheet", Worksheets, kKinWk},
     {u"cbxAccountingWk", u"Accounting Worksheet", Worksheets, kAccountingWk},
     {u"cbxTimeWk", u"Time and Services Worksheet", Worksheets, kTimeWk},
-    {u"cbx14_0", u"Form 14.0 Application to Approve Settlement and Distribution ...",
-     WrongfulDeath, kForm14_0},
+    {u"cbx14_0", u"Form 14.0 Application to Approve Settlement and Distribution ...", WrongfulDeath,
+        kForm14_0},
     {u"cbx14_01", u"Form 14.01 Entry Setting Hearing and Ordering Notice", WrongfulDeath,
-     kForm14_01},
+        kForm14_01},
     {u"cbx14_1", u"Form 14.1 Waiver and Consent", WrongfulDeath, kForm14_1},
     {u"cbx14_2", u"Form 14.2 Entry Approving Settlement and Distribution ...", WrongfulDeath,
-     kForm14_2},
+        kForm14_2},
     {u"cbx14_3", u"Form 14.3 Report of Distribution", WrongfulDeath, kForm14_3},
     {u"cbx14_4", u"Form 14.4 Entry Approving Report of Distribution", WrongfulDeath, kForm14_4},
-    {u"cbx15_7", u"Form 15.7 Application for Authority to Expend Funds", Miscellaneous,
-     kForm15_7},
+    {u"cbx15_7", u"Form 15.7 Application for Authority to Expend Funds", Miscellaneous, kForm15_7},
     {u"cbx22_0", u"Form 22. 0 Application to Settle a Minor's Claim ...", Minors, kForm22_0},
     {u"cbx22_01", u"Form 22.01 Entry Setting Hearing and Ordering Notice", Minors, kForm22_01},
     {u"cbx22_1", u"Form 22.1 Waiver and Consent", Minors, kForm22_1},
@@ -75,12 +74,12 @@ const PrintBox kBoxes[] = {
     {u"cbx22_4", u"Form 22.4 Report of Distribution and Entry", Minors, kForm22_4},
     {u"cbx22_5", u"Form 22. 5 Application to Settle Claim of Adult Ward", AdultWards, kForm22_5},
     {u"cbx22_6", u"Form 22.6 Entry Approving Settlement of Adult Ward's Claim", AdultWards,
-     kForm22_6},
+        kForm22_6},
     {u"cbx22_7", u"Form 22.7 Report of Distribution and Entry", AdultWards, kForm22_7},
     {u"cbxApplAttyFees", u"Application for Attorney Fees", Miscellaneous, kApplAttyFees},
     {u"cbxJEAttyFees", u"Judgment Entry for Attorney Fees", Miscellaneous, kJEAttyFees},
     {u"cbxMedExps", u"Itemization of Medical Expenses and Proposed Payees", Miscellaneous,
-     kMedExps},
+        kMedExps},
     {u"cbxSuitExps", u"Itemization of Suit Expenses", Miscellaneous, kSuitExps},
     {u"cbxRetainer", u"Retainer Agreement", Miscellaneous, kRetainer},
     {u"cbxCPID", u"Confidential Personal Information", Miscellaneous, kCPID},
@@ -89,13 +88,32 @@ const PrintBox kBoxes[] = {
 // The tab order of the dialog differs from the document order only for form 15.7, which heads
 // the miscellaneous tab.
 const char16_t *const kTabOrder[] = {
-    u"cbxGeneralInformation", u"cbxKinWk",       u"cbxAccountingWk", u"cbxTimeWk",
-    u"cbx14_0",               u"cbx14_01",       u"cbx14_1",         u"cbx14_2",
-    u"cbx14_3",               u"cbx14_4",        u"cbx22_0",         u"cbx22_01",
-    u"cbx22_1",               u"cbx22_2",        u"cbx22_3",         u"cbx22_4",
-    u"cbx22_5",               u"cbx22_6",        u"cbx22_7",         u"cbx15_7",
-    u"cbxApplAttyFees",       u"cbxJEAttyFees",  u"cbxMedExps",      u"cbxSuitExps",
-    u"cbxRetainer",           u"cbxCPID",
+    u"cbxGeneralInformation",
+    u"cbxKinWk",
+    u"cbxAccountingWk",
+    u"cbxTimeWk",
+    u"cbx14_0",
+    u"cbx14_01",
+    u"cbx14_1",
+    u"cbx14_2",
+    u"cbx14_3",
+    u"cbx14_4",
+    u"cbx22_0",
+    u"cbx22_01",
+    u"cbx22_1",
+    u"cbx22_2",
+    u"cbx22_3",
+    u"cbx22_4",
+    u"cbx22_5",
+    u"cbx22_6",
+    u"cbx22_7",
+    u"cbx15_7",
+    u"cbxApplAttyFees",
+    u"cbxJEAttyFees",
+    u"cbxMedExps",
+    u"cbxSuitExps",
+    u"cbxRetainer",
+    u"cbxCPID",
 };
 
 // Every copy in use; when the page opens the document its copy 0 comes whole even with no copy
@@ -122,8 +140,8 @@ std::span<const PrintBox> PrintBoxes()
 QStringList PrintSelectionTabs()
 {
     return {QStringLiteral("Worksheets"), QStringLiteral("Wrongful Death"),
-            QStringLiteral("Minor's Claims"), QStringLiteral("Adult Wards"),
-            QStringLiteral("Miscellaneous")};
+        QStringLiteral("Minor's Claims"), QStringLiteral("Adult Wards"),
+        QStringLiteral("Miscellaneous")};
 }
 
 QList<const PrintBox *> PrintBoxesOfTab(int tab)
@@ -148,7 +166,7 @@ const PrintBox *FindPrintBox(const QString &name)
 }
 
 void BuildPrintDocument(TAnswer &store, RtfDocument &document,
-                        const QList<const PrintBox *> &ticked, const PrintoutHeading &heading)
+    const QList<const PrintBox *> &ticked, const PrintoutHeading &heading)
 {
     for (const PrintBox &box : kBoxes) {
         if (!ticked.contains(&box))

@@ -17,9 +17,9 @@ class TAnswer;
 struct PrintStep
 {
     enum Kind {
-        Page,        // copy 0 of the page
-        AllCopies,   // every copy in use, as the counter says
-        KinWk,       // the worksheet printouts
+        Page, // copy 0 of the page
+        AllCopies, // every copy in use, as the counter says
+        KinWk, // the worksheet printouts
         AccountingWk,
         TimeWk,
     };
@@ -30,9 +30,9 @@ struct PrintStep
 
 struct PrintBox
 {
-    const char16_t *name;    // the check box, e.g. "cbx14_0"
+    const char16_t *name; // the check box, e.g. "cbx14_0"
     const char16_t *caption; // its text in the print selection
-    int tab;                 // the tab of the print selection that shows it
+    int tab; // the tab of the print selection that shows it
     std::span<const PrintStep> steps;
 };
 
@@ -49,4 +49,4 @@ const PrintBox *FindPrintBox(const QString &name);
 // Adds the pages of the ticked boxes to the document, in document order. The case must be
 // calculated, so that the copy counters are those of the current answers.
 void BuildPrintDocument(TAnswer &store, RtfDocument &document,
-                        const QList<const PrintBox *> &ticked, const PrintoutHeading &heading);
+    const QList<const PrintBox *> &ticked, const PrintoutHeading &heading);

@@ -34,15 +34,14 @@ WordProcessor ChooseWordProcessor(bool wordFound, bool forceWord, bool forceWord
 }
 
 bool StartWordProcessor(const QString &filePath, const QString &folder, WordProcessor choice,
-                        const OpenWithDefaultApplication &openWithDefault)
+    const OpenWithDefaultApplication &openWithDefault)
 {
     bool started = false;
     if (choice == WordProcessor::Writer) {
         const QString writer = FindWriter();
         started = !writer.isEmpty()
-            && QProcess::startDetached(writer, {QStringLiteral("--writer"),
-                                                QFileInfo(filePath).fileName()},
-                                       folder);
+            && QProcess::startDetached(
+                writer, {QStringLiteral("--writer"), QFileInfo(filePath).fileName()}, folder);
     } else if (openWithDefault) {
         started = openWithDefault(filePath);
     }

@@ -29,4 +29,4 @@ using OpenWithDefaultApplication = std::function<bool(const QString &filePath)>;
 // Opens `filePath` in the chosen word processor with `folder` as its working folder; reports
 // code 11550 and returns false when it cannot be started.
 bool StartWordProcessor(const QString &filePath, const QString &folder, WordProcessor choice,
-                        const OpenWithDefaultApplication &openWithDefault);
+    const OpenWithDefaultApplication &openWithDefault);
