@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +87,27 @@ QList<Expectation> readExpected(const QString &path, QString &error)
     return expected;
 }
 
+// One run of the command-line program.
+struct CliRun
+{
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray errors;
+    QStringList lines; // standard output, line by line
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TOLVANE5_BIN_DIR "/tolvane5-cli"), arguments);
+    CliRun run;
+    run.finished = process.waitForFinished(60000);
+    run.exitCode = process.exitCode();
+    run.errors = process.readAllStandardError();
+    run.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    return run;
+}
+
 // The counters and totals of a store as the command-line program lists them.
 QMap<QString, QString> listTotals(const TAnswer &store)
 {
@@ -108,6 +130,10 @@ private slots:
     void cases_data();
     void cases();
     void commandLineProgramAgrees();
+    void calcWritesTheCalculatedCase();
+    void messagesGoToStandardError();
+    void commandLineUsage_data();
+    void commandLineUsage();
 };
 
 void TestGoldenCases::initTestCase()
@@ -166,40 +192,137 @@ void TestGoldenCases::commandLineProgramAgrees()
 {
     // The program itself, on the wrongful-death case: its totals, and one page copy.
     const QString folder = kCases + u"/wrongful-death-survival"_s;
+    const QString caseFile = folder + u"/case.tl5"_s;
     QString error;
     const QList<Expectation> expected = readExpected(folder + u"/expected.txt"_s, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
-    const auto run = [&folder](const QStringList &arguments) {
-        QProcess process;
-        process.start(QStringLiteral(TOLVANE5_BIN_DIR "/tolvane5-cli"),
-            QStringList {arguments.first(), folder + u"/case.tl5"_s} + arguments.mid(1));
-        const bool finished = process.waitForFinished(60000);
-        const QByteArray errors = process.readAllStandardError();
-        return std::make_tuple(finished && process.exitCode() == 0, errors,
-            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'));
-    };
-
-    const auto [totalsRan, totalsErrors, totalsLines] = run({u"totals"_s});
-    QVERIFY(totalsRan);
-    QCOMPARE(totalsErrors, QByteArray());
-    const auto [pageRan, pageErrors, pageLines] = run({u"answers"_s, u"17"_s, u"0"_s});
-    QVERIFY(pageRan);
-    QCOMPARE(pageErrors, QByteArray());
+    const CliRun totals = runCli({u"totals"_s, caseFile});
+    QVERIFY(totals.finished);
+    QCOMPARE(totals.exitCode, 0);
+    QCOMPARE(totals.errors, QByteArray());
+    const CliRun page = runCli({u"answers"_s, caseFile, u"17"_s, u"0"_s});
+    QVERIFY(page.finished);
+    QCOMPARE(page.exitCode, 0);
+    QCOMPARE(page.errors, QByteArray());
 
     int compared = 0;
     for (const Expectation &item : expected) {
         if (item.kind == u"totals"_s) {
-            QVERIFY2(totalsLines.contains(item.name + u'\t' + item.text), qPrintable(item.name));
+            QVERIFY2(totals.lines.contains(item.name + u'\t' + item.text), qPrintable(item.name));
             ++compared;
         } else if (item.page == 17 && item.copy == 0) {
             // index, override flag, text
-            QVERIFY2(pageLines.value(item.index).section(u'\t', 2) == item.text,
-                qPrintable(pageLines.value(item.index)));
+            QVERIFY2(page.lines.value(item.index) == u"%1\t0\t%2"_s.arg(item.index).arg(item.text),
+                qPrintable(page.lines.value(item.index)));
             ++compared;
         }
     }
     QVERIFY(compared > 0);
+}
+
+void TestGoldenCases::calcWritesTheCalculatedCase()
+{
+    // The written file holds every figure of the case as it stands: read back without a
+    // calculation, it gives the expected answers.
+    const QString folder = kCases + u"/minor-settlement"_s;
+    QString error;
+    const QList<Expectation> expected = readExpected(folder + u"/expected.txt"_s, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString written = scratch.filePath(u"calculated.tl5"_s);
+
+    const CliRun run = runCli({u"calc"_s, folder + u"/case.tl5"_s, written});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.errors, QByteArray());
+
+    CaseData theCase;
+    QVERIFY(OpenClientFile(written, theCase.store()).read);
+    QStringList wrong;
+    for (const Expectation &item : expected) {
+        if (item.kind != u"answer"_s)
+            continue;
+        const QString actual = theCase.store().Page(item.page, item.copy).text(item.index);
+        if (actual != item.text)
+            wrong.append(u"line %1: \"%2\""_s.arg(item.line).arg(actual));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u"\n"_s)));
+}
+
+void TestGoldenCases::messagesGoToStandardError()
+{
+    // A typing slip in one suit expense: the totals are listed all the same, the row counting
+    // as 0, and the message stands on stderr, once for the one category column of the row.
+    CaseData theCase;
+    QVERIFY(OpenClientFile(kCases + u"/wrongful-death-survival/case.tl5"_s, theCase.store()).read);
+    WorksheetGrid &accounting = theCase.worksheets().ASchedList;
+    QCOMPARE(accounting.cell(3, 3), u"$4,200.00"_s);
+    accounting.setCell(3, 3, u"$4,2OO.00"_s);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString slip = scratch.filePath(u"slip.tl5"_s);
+    QCOMPARE(SaveClientFile(slip, theCase.store()), QString());
+
+    const CliRun run = runCli({u"totals"_s, slip});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    const QList<QByteArray> messages = run.errors.trimmed().split('\n');
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith("21202\t2120-Str2Float_2."), run.errors.constData());
+    QVERIFY(run.lines.contains(u"TtlWDSuitExpenses\t2,642.17"_s));
+    QVERIFY(run.lines.contains(u"NetWDProceeds\t252,902.10"_s));
+
+    // A list that needs a hundredth copy: the store refuses it, the calculation stops there
+    // and the command still writes the case.
+    WorksheetGrid &kin = theCase.worksheets().KSchedList;
+    while (kin.rowCount() < 1784) {
+        kin.appendRow();
+        kin.setCell(0, kin.rowCount() - 1, u"Kin %1"_s.arg(kin.rowCount()));
+        kin.setCell(5, kin.rowCount() - 1, u"X"_s);
+    }
+    accounting.setCell(3, 3, u"$4,200.00"_s);
+    const QString tooLong = scratch.filePath(u"too-long.tl5"_s);
+    QCOMPARE(SaveClientFile(tooLong, theCase.store()), QString());
+    const QString written = scratch.filePath(u"written.tl5"_s);
+    const CliRun refused = runCli({u"calc"_s, tooLong, written});
+    QVERIFY(refused.finished);
+    QCOMPARE(refused.exitCode, 0);
+    QVERIFY2(refused.errors.startsWith("18012\t"), refused.errors.constData());
+    QCOMPARE(refused.errors.count('\n'), 1);
+    QVERIFY(QFileInfo::exists(written));
+}
+
+void TestGoldenCases::commandLineUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    const QString caseFile = kCases + u"/minor-settlement/case.tl5"_s;
+    QTest::newRow("answers: page 40") << QStringList {u"answers"_s, caseFile, u"40"_s} << 2;
+    QTest::newRow("answers: page -1") << QStringList {u"answers"_s, caseFile, u"-1"_s} << 2;
+    QTest::newRow("answers: copy 100")
+        << QStringList {u"answers"_s, caseFile, u"3"_s, u"100"_s} << 2;
+    QTest::newRow("answers: page not a number")
+        << QStringList {u"answers"_s, caseFile, u"three"_s} << 2;
+    QTest::newRow("answers: no page") << QStringList {u"answers"_s, caseFile} << 2;
+    QTest::newRow("totals: no case") << QStringList {u"totals"_s} << 2;
+    QTest::newRow("calc: no output") << QStringList {u"calc"_s, caseFile} << 2;
+    QTest::newRow("totals: missing case")
+        << QStringList {u"totals"_s, kCases + u"/no-such-case.tl5"_s} << 1;
+    QTest::newRow("answers: missing case")
+        << QStringList {u"answers"_s, kCases + u"/no-such-case.tl5"_s, u"3"_s} << 1;
+}
+
+void TestGoldenCases::commandLineUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    const CliRun run = runCli(arguments);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(!run.errors.isEmpty());
+    QCOMPARE(run.lines, QStringList {QString()});
 }
 
 QTEST_GUILESS_MAIN(TestGoldenCases)
