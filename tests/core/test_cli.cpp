@@ -106,7 +106,8 @@ void TestCli::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("nothing") << QStringList();
-    QTest::newRow("unknown command") << QStringList {u"print"_s, path(u"x.tl5"_s)};
+    QTest::newRow("unknown command") << QStringList {u"open"_s, path(u"a.tl5"_s)};
+    QTest::newRow("print without its options") << QStringList {u"print"_s, path(u"a.tl5"_s)};
     QTest::newRow("new without a file") << QStringList {u"new"_s};
     QTest::newRow("new with two files")
         << QStringList {u"new"_s, path(u"a.tl5"_s), path(u"b.tl5"_s)};

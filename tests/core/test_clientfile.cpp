@@ -2,6 +2,7 @@
 #include "answers/casedata.h"
 #include "clientfile/clientfile.h"
 #include "convert/textcodec.h"
+#include "convert/textfile.h"
 #include "errorrecorder.h"
 #include "richcase.h"
 #include "testfiles.h"
@@ -595,8 +596,16 @@ void TestClientFile::filesOnDisk()
     QCOMPARE(opened.ioError, QString());
     QCOMPARE(caseDifference(written.store(), read.store()), QString());
 
-    // A file that cannot be read is said so; nothing is reported or stored.
-    for (const QString &unreadable : {folder.filePath(u"missing.tl5"_s), folder.path()}) {
+    // A file that cannot be read is said so; nothing is reported or stored. That includes a file
+    // too large to be a client file and a device that never ends, which would exhaust the memory.
+    const QString oversized = folder.filePath(u"oversized.tl5"_s);
+    QFile sparse(oversized);
+    QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(kLargestReadableFile + 1));
+    sparse.close();
+    QStringList unreadableFiles = {folder.filePath(u"missing.tl5"_s), folder.path(), oversized};
+    if (QFileInfo::exists(u"/dev/zero"_s))
+        unreadableFiles.append(u"/dev/zero"_s);
+    for (const QString &unreadable : std::as_const(unreadableFiles)) {
         CaseData untouched;
         const ClientFileOpenResult failed = OpenClientFile(unreadable, untouched.store());
         QVERIFY(!failed.read);

@@ -25,6 +25,8 @@ private slots:
     void addedInstructions();
     void composedMessage2118();
     void callerTextIsKeptNotShown();
+    void standardErrorLine_data();
+    void standardErrorLine();
     void twoReportsInARow();
     void flagRaisedWhenPresenterThrows();
     void flagOfTheStoreRegisteredLast();
@@ -210,6 +212,31 @@ void TestMessages::callerTextIsKeptNotShown()
     QCOMPARE(report.callerText, u"Components2Answers"_s);
     QCOMPARE(report.message, u"1401-Clear page error in Main. "_s);
     QVERIFY(!report.instruction.contains(u"Components2Answers"_s));
+}
+
+void TestMessages::standardErrorLine_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no instruction: no second tab")
+        << 14020 << u"14020\t1402-Form create error in multiple. \n"_s;
+    QTest::newRow("with instruction")
+        << 21212
+        << u"21212\t2121-Str2Int. An error occurred while Tolvane was converting an entry to an "
+           u"integer number. \tYou can probably click OK and continue. If this error persists, "
+           u"restart Tolvane5 Demo. If this is a date-related error, find the page and field and "
+           u"fix it. \n"_s;
+    QTest::newRow("unidentified")
+        << 9999
+        << u"9999\tUnidentified error -  999\tYou must reduce the amount of text sent to the "
+           u"form referred to above. \n"_s;
+}
+
+void TestMessages::standardErrorLine()
+{
+    QFETCH(int, code);
+    QFETCH(QString, line);
+    QCOMPARE(ErrorReportLine(ComposeErrorReport(quint16(code), u"caller"_s)), line);
 }
 
 void TestMessages::twoReportsInARow()

@@ -3,19 +3,25 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
 
 // The 15 significant digits of |value| and its decimal exponent: value = d.ddd... x 10^exponent.
+// std::to_chars writes the same text under every C locale; printf would take the decimal point
+// of the user's locale, which the program switches on at start-up.
 void significantDigits(double value, std::string &digits, int &exponent)
 {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    // buffer is "d.dddddddddddddde+XX"
+    char buffer[32];
+    const std::to_chars_result written = std::to_chars(
+        buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+    // buffer is "d.dddddddddddddde+XX", the exponent of two or three digits
     digits.assign(1, buffer[0]);
     digits.append(buffer + 2, 14);
-    exponent = std::atoi(buffer + 17);
+    std::from_chars(buffer + 18, written.ptr, exponent);
+    if (buffer[17] == '-')
+        exponent = -exponent;
 }
 
 bool isAllZeros(const std::string &text)

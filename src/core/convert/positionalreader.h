@@ -20,8 +20,8 @@ public:
     QString readText();
     void skipLine();
 
-    // The next number token: a decimal integer, or no value when the token is something else
-    // (also when the token is missing because the file ended). numberToken tells which.
+    // The next number token as a decimal integer; 0 past the end of the file, and no value when
+    // the token is something else (a word, a decimal point, a value beyond 32 bits).
     std::optional<qint32> readInteger();
     // The next real; a token that is not a number reads as 0, as does the end of the file.
     double readReal(int maxTokenLength = 64);

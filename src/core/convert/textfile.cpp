@@ -31,18 +31,46 @@ QString SaveFileContents(const QString &path, const QByteArray &contents)
     return {};
 }
 
+namespace {
+
+QString tooLargeReason()
+{
+    return QStringLiteral("it is larger than %1 MB, far beyond any file of this program")
+        .arg(kLargestReadableFile / (1024 * 1024));
+}
+
+} // namespace
+
 QString ReadFileContents(const QString &path, QByteArray &contents)
 {
-    QFile file(path);
+    const auto cannotRead = [&path](const QString &reason) {
+        return QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    };
     if (QFileInfo(path).isDir())
-        return QStringLiteral("Cannot read %1: it is a folder").arg(QDir::toNativeSeparators(path));
+        return cannotRead(QStringLiteral("it is a folder"));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot read %1: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    contents = file.readAll();
+        return cannotRead(file.errorString());
+    contents.clear();
+    if (!file.isSequential()) {
+        if (file.size() > kLargestReadableFile)
+            return cannotRead(tooLargeReason());
+        contents = file.readAll();
+    } else {
+        // A device or a pipe has no size and may never end: read it piece by piece, up to the
+        // limit.
+        char piece[1 << 16];
+        qint64 taken = 0;
+        while ((taken = file.read(piece, sizeof piece)) > 0) {
+            contents.append(piece, taken);
+            if (contents.size() > kLargestReadableFile) {
+                contents.clear();
+                return cannotRead(tooLargeReason());
+            }
+        }
+    }
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("Cannot read %1: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+        return cannotRead(file.errorString());
     return {};
 }
 

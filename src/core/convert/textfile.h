@@ -9,7 +9,12 @@
 // on success, or a sentence that says what went wrong.
 QString SaveFileContents(const QString &path, const QByteArray &contents);
 
-// Reads a whole file; the result is empty on success, or a sentence that says what went wrong.
+// The largest file the program reads. Its own files are a few megabytes at most; anything beyond
+// this is not one of them, and reading it whole could exhaust the memory.
+inline constexpr qint64 kLargestReadableFile = 256 * 1024 * 1024;
+
+// Reads a whole file; the result is empty on success, or a sentence that says what went wrong
+// (also for a file larger than kLargestReadableFile, or a device that never ends).
 QString ReadFileContents(const QString &path, QByteArray &contents);
 
 // Joins lines with CR LF after each, as the program's text files are written.

@@ -23,13 +23,17 @@ std::vector<bool *> &registeredFlags()
 
 } // namespace
 
+QString ErrorReportLine(const ErrorReport &report)
+{
+    QString line = QString::number(report.code) + QLatin1Char('\t') + report.message;
+    if (!report.instruction.isEmpty())
+        line += QLatin1Char('\t') + report.instruction;
+    return line + QLatin1Char('\n');
+}
+
 void PresentOnStandardError(const ErrorReport &report)
 {
-    QTextStream err(stderr);
-    err << report.code << '\t' << report.message;
-    if (!report.instruction.isEmpty())
-        err << '\t' << report.instruction;
-    err << '\n';
+    QTextStream(stderr) << ErrorReportLine(report);
 }
 
 MergePosition &CurrentMergePosition()

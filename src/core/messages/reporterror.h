@@ -21,7 +21,11 @@ ErrorReport ComposeErrorReport(quint16 code, const QString &callerText = {});
 // and shows its modal dialog, the command-line program prints a line, tests record it.
 using ErrorPresenter = std::function<void(const ErrorReport &)>;
 
-// One line: the code, a tab, the message and, where there is one, a tab and the instruction.
+// One line: the code, a tab, the message and, where there is one, a tab and the instruction,
+// ended by a line feed.
+QString ErrorReportLine(const ErrorReport &report);
+
+// Prints ErrorReportLine on stderr: the presenter of the command-line program.
 void PresentOnStandardError(const ErrorReport &report);
 
 // Installs the presenter and returns the one it replaces. Without one, reports go to stderr.
