@@ -117,6 +117,7 @@ private slots:
     void systemFoldersRefuse();
     void successfulSaveLeavesNothingElse_data();
     void successfulSaveLeavesNothingElse();
+    void clientFileBackupHoldsThePreviousSave();
 
 private:
     void addWriters();
@@ -126,9 +127,11 @@ void TestSaveFailures::addWriters()
 {
     QTest::addColumn<Save>("save");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("client file") << Save(saveClientFile) << u"case.tl5"_s;
-    QTest::newRow("settings file") << Save(saveSettings) << u"tolvane5.ini"_s;
-    QTest::newRow("work file") << Save(saveWorkFile) << u"send_temp.rtf"_s;
+    // Only the client file keeps the file it replaces, as NAME.bak.
+    QTest::addColumn<bool>("keepsBackup");
+    QTest::newRow("client file") << Save(saveClientFile) << u"case.tl5"_s << true;
+    QTest::newRow("settings file") << Save(saveSettings) << u"tolvane5.ini"_s << false;
+    QTest::newRow("work file") << Save(saveWorkFile) << u"send_temp.rtf"_s << false;
 }
 
 void TestSaveFailures::failedSaveKeepsTheOldFile_data()
@@ -136,8 +139,8 @@ void TestSaveFailures::failedSaveKeepsTheOldFile_data()
     QTest::addColumn<Save>("save");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("way");
-    const QStringList ways = {
-        u"parent is a file"_s, u"path is a folder"_s, u"name too long"_s, u"folder not writable"_s};
+    const QStringList ways = {u"parent is a file"_s, u"path is a folder"_s, u"name too long"_s,
+        u"file is read-only"_s, u"folder not writable"_s};
     const std::pair<const char *, Save> writers[] = {{"client file", saveClientFile},
         {"settings file", saveSettings}, {"work file", saveWorkFile}};
     const QString names[] = {u"case.tl5"_s, u"tolvane5.ini"_s, u"send_temp.rtf"_s};
@@ -176,6 +179,13 @@ void TestSaveFailures::failedSaveKeepsTheOldFile()
         target = longFolder + u'/' + fileName;
         if (fileName != u"tolvane5.ini")
             target = folder.filePath(QString(300, u'x') + u'.' + fileName);
+    } else if (way == u"file is read-only") {
+        // Marked read-only by its owner: kept as it is, also when the program runs as root.
+        old = folder.filePath(fileName);
+        QVERIFY(WriteBytes(old, kOldContents));
+        QVERIFY(QFile::setPermissions(
+            old, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+        target = old;
     } else {
 #ifdef Q_OS_UNIX
         if (geteuid() == 0)
@@ -220,6 +230,7 @@ void TestSaveFailures::fullDiskKeepsTheOldFile()
 #else
     QFETCH(Save, save);
     QFETCH(QString, fileName);
+    QFETCH(bool, keepsBackup);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(fileName);
@@ -243,7 +254,7 @@ void TestSaveFailures::fullDiskKeepsTheOldFile()
     // Once there is room again the save goes through.
     QCOMPARE(save(path), QString());
     QVERIFY(ReadBytes(path) != kOldContents);
-    QCOMPARE(entriesOf(folder.path()), before);
+    QCOMPARE(entriesOf(folder.path()).size(), before.size() + (keepsBackup ? 1 : 0));
 #endif
 }
 
@@ -286,13 +297,45 @@ void TestSaveFailures::successfulSaveLeavesNothingElse()
 {
     QFETCH(Save, save);
     QFETCH(QString, fileName);
+    QFETCH(bool, keepsBackup);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(fileName);
     QVERIFY(WriteBytes(path, kOldContents));
     QCOMPARE(save(path), QString());
     QVERIFY(ReadBytes(path) != kOldContents);
-    QCOMPARE(entriesOf(folder.path()), QStringList {fileName});
+    if (keepsBackup) {
+        QCOMPARE(entriesOf(folder.path()), (QStringList {fileName, fileName + u".bak"_s}));
+        QVERIFY(ReadBytes(path + u".bak"_s) == kOldContents);
+    } else {
+        QCOMPARE(entriesOf(folder.path()), QStringList {fileName});
+    }
+}
+
+void TestSaveFailures::clientFileBackupHoldsThePreviousSave()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"case.tl5"_s);
+    const QString backup = path + u".bak"_s;
+    CaseData theCase;
+    BuildRichCase(theCase.store());
+
+    // The first save of a case has nothing to keep.
+    QCOMPARE(SaveClientFile(path, theCase.store()), QString());
+    QVERIFY(!QFileInfo::exists(backup));
+    const QByteArray first = ReadBytes(path);
+
+    // Each later save keeps the version it replaces, and only that one.
+    theCase.store().Page(0, 0).setText(6, u"Estate of A. Second"_s);
+    QCOMPARE(SaveClientFile(path, theCase.store()), QString());
+    QVERIFY(ReadBytes(backup) == first);
+    const QByteArray second = ReadBytes(path);
+    QVERIFY(second != first);
+    theCase.store().Page(0, 0).setText(6, u"Estate of A. Third"_s);
+    QCOMPARE(SaveClientFile(path, theCase.store()), QString());
+    QVERIFY(ReadBytes(backup) == second);
+    QCOMPARE(entriesOf(folder.path()), (QStringList {u"case.tl5"_s, u"case.tl5.bak"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFailures)

@@ -20,7 +20,8 @@ QByteArray WriteClientFile(TAnswer &store);
 bool ReadClientFile(const QString &text, TAnswer &store);
 
 // Writes the case to a file; empty on success, else a sentence saying what went wrong. Nothing is
-// half-written: the old file stays as it was when the write fails.
+// half-written: the old file stays as it was when the write fails. The file replaced by a
+// successful save is kept as PATH.bak, so a wrong save can be undone by hand.
 QString SaveClientFile(const QString &path, TAnswer &store);
 
 struct ClientFileOpenResult

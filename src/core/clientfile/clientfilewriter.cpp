@@ -96,5 +96,5 @@ QByteArray WriteClientFile(TAnswer &store)
 
 QString SaveClientFile(const QString &path, TAnswer &store)
 {
-    return SaveFileContents(path, WriteClientFile(store));
+    return SaveFileContents(path, WriteClientFile(store), KeepBackup::Yes);
 }

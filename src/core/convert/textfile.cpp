@@ -5,11 +5,54 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-QString SaveFileContents(const QString &path, const QByteArray &contents)
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The file's own permission bits; "User" would ask whether this process may write, which root
+// always may.
+constexpr QFileDevice::Permissions kAnyWrite
+    = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+
+// Puts the file at `path` in place as `backup`, replacing an older backup; empty on success,
+// else the reason. A second name for the same file costs nothing and cannot fail half-way; a
+// file system without such names gets a copy.
+QString keepAsBackup(const QString &path, const QString &backup)
+{
+    if (QFileInfo(backup).isDir())
+        return QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(backup));
+    QFile older(backup);
+    if (older.exists() && !older.remove())
+        return QStringLiteral("cannot replace the backup %1: %2")
+            .arg(QDir::toNativeSeparators(backup), older.errorString());
+#ifdef Q_OS_UNIX
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(backup).constData()) == 0)
+        return {};
+#endif
+    QFile current(path);
+    if (!current.copy(backup))
+        return QStringLiteral("cannot keep the previous version as %1: %2")
+            .arg(QDir::toNativeSeparators(backup), current.errorString());
+    return {};
+}
+
+} // namespace
+
+QString BackupFilePath(const QString &path)
+{
+    return path + QStringLiteral(".bak");
+}
+
+QString SaveFileContents(const QString &path, const QByteArray &contents, KeepBackup backup)
 {
     const auto cannotWrite = [&path](const QString &reason) {
         return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
     };
+    const QFileInfo existing(path);
+    if (existing.isFile() && !(existing.permissions() & kAnyWrite))
+        return cannotWrite(QStringLiteral("the file is read-only"));
     QSaveFile file(path);
     // Unbuffered, so a full disk shows on the write that meets it, with its reason. A buffered
     // write would fail only when commit() flushes it, and QSaveFile then reports success and
@@ -25,6 +68,14 @@ QString SaveFileContents(const QString &path, const QByteArray &contents)
             return cannotWrite(reason);
         }
         written += taken;
+    }
+    // The old file becomes the backup only now that its successor is complete.
+    if (backup == KeepBackup::Yes && existing.isFile()) {
+        const QString reason = keepAsBackup(path, BackupFilePath(path));
+        if (!reason.isEmpty()) {
+            file.cancelWriting();
+            return cannotWrite(reason);
+        }
     }
     if (!file.commit())
         return cannotWrite(file.errorString());

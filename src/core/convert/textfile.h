@@ -4,10 +4,19 @@
 #include <QString>
 #include <QStringList>
 
+// Whether a save keeps the file it replaces as PATH.bak.
+enum class KeepBackup { No, Yes };
+
 // Every file the program writes goes through SaveFileContents: the file is written beside its
-// destination and put in place whole, so a failure never leaves half a file. The result is empty
-// on success, or a sentence that says what went wrong.
-QString SaveFileContents(const QString &path, const QByteArray &contents);
+// destination and put in place whole, so a failure never leaves half a file. A file marked
+// read-only (no write permission for anybody) is never replaced, not even by root. With a backup,
+// the file that was there is kept as PATH.bak once the new one is complete, replacing an older
+// backup. The result is empty on success, or a sentence that says what went wrong.
+QString SaveFileContents(
+    const QString &path, const QByteArray &contents, KeepBackup backup = KeepBackup::No);
+
+// The name of the backup that a save keeps of PATH.
+QString BackupFilePath(const QString &path);
 
 // The largest file the program reads. Its own files are a few megabytes at most; anything beyond
 // this is not one of them, and reading it whole could exhaust the memory.
