@@ -358,6 +358,7 @@ void TestConversions::formatScientific_data()
     QTest::newRow("rounded to 15 digits") << 0.1 + 0.2 << u" 3.00000000000000E-0001"_s;
     QTest::newRow("carry into exponent") << 9.9999999999999991 << u" 1.00000000000000E+0001"_s;
     QTest::newRow("three exponent digits") << 1e100 << u" 1.00000000000000E+0100"_s;
+    QTest::newRow("three negative exponent digits") << -1.5e-300 << u"-1.50000000000000E-0300"_s;
 }
 
 void TestConversions::formatScientific()
