@@ -1,6 +1,6 @@
 """Form 14.0, application to approve settlement and distribution of wrongful death and survival
 claims: the front page (page 1)."""
-from blocks_wrongfuldeath import check_amount
+from blocks_wrongfuldeath import check_amount, screen_amount_lines
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import (amount_line, caption, check_line, date, footer, numbered, par,
@@ -13,38 +13,38 @@ TITLE = ("Application to Approve Settlement and Distribution of Wrongful Death a
 
 def screen():
     s = Screen(1, "Form 14.0, front", TITLE)
-    s.section("1. The decedent and the applicant")
-    s.field(8, "Date of the decedent's death")
+    s.section("The applicant and the decedent")
     s.field(9, "Date the applicant was appointed fiduciary")
-    s.memo(12, "How the death was caused", lines=4)
-    s.field(33, "Against whom the claims are made")
-    s.section("2. The action")
+    s.field(8, "Date of the decedent's death")
+    s.field(33, "Whose wrongful act caused the death")
+    s.memo(12, "How the death was caused", lines=4, tab_moves_on=True)
+    s.section("1. The action")
     s.check(25, "An action is pending")
     s.field(26, "Court")
     s.field(27, "Case number of the action")
     s.check(28, "No action has been filed")
-    s.section("3. The settlement")
+    s.section("2. The settlement")
     s.check_amounts(4, "The claims are settled for the total sum of", [5])
     s.check_amounts(6, "The applicant believes the settlement is fair and reasonable", [7])
     s.check_amounts(10, "The applicant asks for authority to accept the settlement and to sign "
                         "a release", [11])
-    s.section("4. Payments proposed from the settlement")
+    s.section("3. Payments proposed from the settlement")
     s.check_amounts(13, "Funeral and burial expenses", [14])
     s.check_amounts(15, "Fiduciary fees and expenses", [16])
-    s.check_amounts(17, "Attorney fees and expenses of litigation",
-                    [(18, "Attorney fees"), (19, "Expenses of litigation")])
+    s.check(17, "Attorney fees and expenses of litigation")
     s.field(20, "Contingent fee (percentage of the recovery)", width=120)
-    s.check(36, "The fee agreement was approved by the court")
+    screen_amount_lines(s, [(18, "Attorney fees"), (19, "Expenses of litigation")])
+    s.check(36, "The contingent fee agreement was approved by the court")
     s.field(37, "Date of that approval")
     s.check_amounts(29, "Hospital and medical expenses of the last illness", [30])
     s.check_amounts(31, "Reimbursement of a subrogation claim or lien", [32])
     s.field(34, "Holder of the claim or lien")
-    s.section("5. Net proceeds and their allocation")
+    s.section("4. Net proceeds and their allocation")
     s.check_amounts(21, "Allocate the net proceeds between the wrongful death and the survival "
                         "claim", [(22, "Net proceeds"), (23, "Wrongful death claim"),
                                   (24, "Survival claim")])
-    s.memo(35, "Reasons for the allocation", lines=4)
-    s.section("6. Notice")
+    s.memo(35, "Reasons for the allocation", lines=4, tab_moves_on=True)
+    s.section("5. Notice")
     s.check(38, "Every interested person has signed a waiver and consent (Form 14.1)")
     s.check(39, "Notice of the hearing is to be given to those who have not waived")
     return s.xml()
@@ -63,7 +63,7 @@ def template():
         check_line(28, "No action has been filed."),
         numbered(2, "The settlement:", after=40),
         check_line(4, "The wrongful death and survival claims have been settled for the total "
-                      "sum of $%s." % (r"\b " + m_amount(5) + r"\b0 ")),
+                      "sum of %s." % (r"\b $" + m_amount(5) + r"\b0 ")),
         check_line(6, "The applicant believes that the settlement of $%s is fair and "
                       "reasonable and in the best interests of the beneficiaries." % m_amount(7)),
         check_line(10, "The applicant asks for authority to accept $%s and to execute a release "

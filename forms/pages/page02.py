@@ -1,8 +1,8 @@
 """Form 14.0, application to approve settlement and distribution of wrongful death and survival
 claims: the back page (page 2), with the first two next of kin and survival claimants, the
 prayer, the signatures and the oath."""
-from blocks_wrongfuldeath import (TITLE_14_0, back_heading, person_rows, screen_person_table,
-                                  side_by_side, sworn)
+from blocks_wrongfuldeath import (PAGE_SAFE_END, TITLE_14_0, back_heading, person_rows,
+                                  screen_person_table, side_by_side, sworn)
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import SMALL_SIZE, blank_line, box, date, numbered, par, text
@@ -17,16 +17,17 @@ def screen():
     s = Screen(2, "Form 14.0, back", TITLE_14_0, caption=False)
     s.note("The back of the application: the first two next of kin and survival claimants, "
            "the prayer and the signatures. Change a person in the kin worksheet.", lines=2)
+    s.field(0, "The matter, at the head of the page")
     s.section("6. The next of kin and their proposed shares")
     s.check(1, "The next of kin of the decedent and the share proposed for each are listed")
     screen_person_table(s, 2, 2, help_text=KIN_HELP, amount_label="Share", number_from=1)
     s.section("7. The survival claimants")
     s.check(32, "The persons entitled to the survival claim are listed")
     screen_person_table(s, 33, 2, amount=False, help_text=SURVIVOR_HELP, number_from=1)
-    s.section("8. The proposed distribution")
+    s.section("8. and 9. The proposed distribution and the prayer")
     s.check(15, "The beneficiaries of full age have agreed to the proposed distribution")
     s.check(16, "The court is asked to divide the proceeds equitably (R.C. 2125.03(A)(1))")
-    s.memo(14, "Reasons for the proposed shares", lines=4)
+    s.memo(14, "Reasons for the proposed shares", lines=4, tab_moves_on=True)
     s.section("Signatures")
     s.field(17, "Date the applicant signs")
     s.field(62, "Applicant")
@@ -76,6 +77,7 @@ def template():
             "true to the best of the applicant's knowledge and belief.", before=240, after=0),
     ]
     body += sworn(18, text(66), "applicant")
+    body.append(PAGE_SAFE_END)
     return rtf(body)
 
 

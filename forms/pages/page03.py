@@ -12,6 +12,10 @@ HELP = ("The persons marked 14.1 Waiver/Consent in the kin worksheet, 34 to a co
 
 def screen():
     s = Screen(3, "Form 14.1", TITLE_14_1)
+    s.note("Each signer, an interested person, waives notice of the hearing on the application "
+           "(Form 14.0) and consents to the settlement, the payments, the allocation and the "
+           "distribution proposed in it. A minor signs through the guardian of the estate.",
+           lines=3)
     s.note("Each copy of the waiver holds 34 signers; a further copy is added when the kin "
            "worksheet marks more persons 14.1 Waiver/Consent.", lines=2)
     s.section("The interested persons who sign")

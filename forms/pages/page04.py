@@ -45,16 +45,16 @@ def screen():
 def template():
     body = caption(TITLE_14_2.upper(), CITATION)
     body += [
-        par(r"This matter came on for hearing on %s on the fiduciary's %s (Form 14.0). The court "
+        par(r"This matter came on for hearing on %s, on the fiduciary's %s (Form 14.0). The court "
             r"finds that:" % (date(17), TITLE_14_0), after=40),
         check_line(18, "every interested person has waived notice of the hearing and consented "
                        "to the settlement and the distribution (Form 14.1);", after=40),
         check_line(49, "notice of the hearing was given to every interested person who did not "
                        "waive it.", after=120),
         numbered(1, r"%s\~The settlement of the wrongful death and survival claims for the total "
-                    r"sum of $%s is fair and reasonable and is approved. The fiduciary is "
+                    r"sum of %s is fair and reasonable and is approved. The fiduciary is "
                     r"authorized to accept it and to execute a release of all claims."
-                 % (box(4), r"\b " + amount(5) + r"\b0 "), align="l"),
+                 % (box(4), r"\b $" + amount(5) + r"\b0 "), align="l"),
         numbered(2, "The court approves the payment from the settlement of:", after=40),
         check_amount(6, "Funeral and burial expenses", 7),
         check_amount(8, "Fiduciary fees and expenses", 9),

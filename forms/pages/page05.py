@@ -1,7 +1,7 @@
 """Form 14.2, entry approving settlement and distribution of wrongful death and survival claims:
 the back page (page 5), with the further orders, the judge's signature and the approval of the
 attorney who prepared the entry."""
-from blocks_wrongfuldeath import TITLE_14_2, back_heading, signed_block
+from blocks_wrongfuldeath import PAGE_SAFE_END, TITLE_14_2, back_heading, signed_block
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import box, check_line, judge_line, numbered, par, text
@@ -11,15 +11,16 @@ def screen():
     s = Screen(5, "Form 14.2, back", TITLE_14_2, caption=False)
     s.note("The back of the entry: further orders, the judge and the attorney who approves the "
            "entry. A text goes when its box is unticked.", lines=2)
+    s.field(0, "The matter, at the head of the page")
     s.section("5. The shares of minors")
     s.check(1, "The court orders how the share of each minor is to be held")
-    s.memo(2, "How each minor's share is held", lines=3)
+    s.memo(2, "How each minor's share is held", lines=3, tab_moves_on=True)
     s.section("6. The report of distribution")
     s.check(3, "The court sets a time for the report of distribution (Form 14.3)")
     s.field(4, "The report is filed within")
     s.section("7. Further orders")
     s.check(5, "The court makes further orders")
-    s.memo(6, "Further orders", lines=3)
+    s.memo(6, "Further orders", lines=3, tab_moves_on=True)
     s.section("Signatures")
     s.field(13, "Probate judge")
     s.field(11, "Attorney who approves the entry")
@@ -42,6 +43,7 @@ def template():
     body += [par("Approved:", before=360, after=0)]
     body += signed_block(text(11), "Attorney for the fiduciary", before=240,
                          extra=[r"Attorney Registration No. %s" % text(12)])
+    body.append(PAGE_SAFE_END)
     return rtf(body)
 
 

@@ -18,7 +18,7 @@ BENEFICIARY_WIDTHS = [7272, 2304]   # with the number column, the text width
 
 def screen():
     s = Screen(6, "Form 14.3, front", TITLE_14_3)
-    s.field(4, "Date of the entry approving the settlement (Form 14.2)")
+    s.field(4, "Date of the entry approving the settlement")
     s.field(30, "The entry's continuation sheets")
     s.section("1. Received")
     s.field(5, "Amount received from the settlement")
@@ -60,8 +60,8 @@ def template():
     body += [
         # Answer 30 says whether the entry had continuation sheets, so it goes with the entry.
         par(r"The fiduciary reports the receipt and the distribution of the proceeds of the "
-            r"wrongful death and survival claims, as the court ordered by its entry of %s "
-            r"(Form 14.2) %s:" % (date(4), text(30)), after=120),
+            r"wrongful death and survival claims, as the court ordered by its entry (Form 14.2) "
+            r"of %s %s:" % (date(4), text(30)), after=120),
         numbered(1, r"Received from the settlement\tab $%s" % amount(5), after=80)
         .replace(r"\pard", r"\pard\tqr\tldot\tx10080", 1),
         numbered(2, "Paid from the settlement:", after=40),

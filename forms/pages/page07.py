@@ -1,7 +1,7 @@
 """Form 14.3, report of distribution of wrongful death and survival claims: the back page (page
 7), with the receipts, the survival share, the fiduciary's oath and the attorney's certificate
 of service."""
-from blocks_wrongfuldeath import TITLE_14_3, back_heading, signed_block, sworn
+from blocks_wrongfuldeath import PAGE_SAFE_END, TITLE_14_3, back_heading, signed_block, sworn
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import box, date, numbered, par, text
@@ -9,15 +9,17 @@ from template_builder import box, date, numbered, par, text
 
 def screen():
     s = Screen(7, "Form 14.3, back", TITLE_14_3, caption=False)
-    s.section("6. Receipts and the survival share")
-    s.check(1, "The receipts of the beneficiaries are attached")
-    s.check(2, "The survival claim share is held in the estate, to be accounted for there")
+    s.field(0, "The matter, at the head of the page")
+    s.section("Receipts and the survival share")
+    s.check(1, "6. The receipts of the beneficiaries are attached")
+    s.check(2, "7. The survival claim share is held in the estate, to be accounted for there")
     s.section("Oath before the court")
     s.field(5, "Date the report is sworn to")
     s.field(4, "Probate judge")
     s.section("Certificate of service")
     s.field(6, "Date copies were sent to the beneficiaries")
     s.field(7, "Sent by")
+    s.field(8, "Attorney who signs the certificate")
     s.field(3, "Attorney registration number", width=160)
     return s.xml()
 
@@ -38,8 +40,9 @@ def template():
         par(r"I certify that a copy of this report was sent to each beneficiary on %s by %s."
             % (date(6), text(7))),
     ]
-    body += signed_block("Attorney for the fiduciary", "", left=5040,
+    body += signed_block(text(8), "Attorney for the fiduciary", left=5040,
                          extra=[r"Attorney Registration No. %s" % text(3)])
+    body.append(PAGE_SAFE_END)
     return rtf(body)
 
 

@@ -1,5 +1,5 @@
 """Form 22.0, application to settle a minor's claim: the reverse (page 9)."""
-from blocks_minors import (IMPOUNDED, applicants_cell, attorney_cell, check_amount, option,
+from blocks_minors import (IMPOUNDED, applicants_cell, attorney_cell, blank, check_amount, option,
                            reverse_heading, side_by_side)
 from rtf_house import template as rtf
 from screen_builder import Screen
@@ -11,8 +11,7 @@ TITLE = "Application to Settle a Minor's Claim"
 
 def screen():
     s = Screen(9, "Form 22.0, reverse", TITLE, caption=False)
-    s.note("The reverse of the application. Its heading repeats the matter from the general "
-           "information page.", lines=1)
+    s.field(0, "Heading of the reverse (the matter)", first=True)
     s.section("8. The parents' claim for loss of services")
     s.check(1, "The parents' claim for loss of the minor's services is settled with the minor's "
                "claim")
@@ -72,12 +71,12 @@ def template():
                    "or will be appointed.", after=120),
         numbered(10, r"\b Disposition.\b0  The applicant(s) propose(s) that the net proceeds be:",
                  after=40),
-        option(16, "deposited in %s, %s (Sup.R. 67);" % (text(17), IMPOUNDED), after=40),
+        option(16, "deposited in %s, %s (Sup.R. 67);" % (blank(17), IMPOUNDED), after=40),
         option(10, "paid to the guardian of the minor's estate, to be accounted for in the "
                    "guardianship;", after=40),
         option(12, "delivered to the minor's parents, %s and %s, %s, for the minor's use and "
-                   "benefit (R.C. 2111.05);" % (text(13), text(14), text(15)), after=40),
-        option(18, "held as follows: %s." % text(19), after=120),
+                   "benefit (R.C. 2111.05);" % (blank(13), blank(14), blank(15)), after=40),
+        option(18, "held as follows: %s." % blank(19), after=120),
         numbered(11, r"\b The hearing.\b0", after=40),
         option(31, "The minor and the applicant(s) will attend the hearing on this application "
                    "(Sup.R. 68).", after=40),

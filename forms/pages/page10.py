@@ -21,7 +21,9 @@ def screen():
     s.note("The persons marked 22.1 Waiver/Consent on the kin worksheet, 34 to a copy, in the "
            "worksheet's order. Double-click a name to override it.")
     s.table(["Name of the signer"], [480], [(i,) for i in range(FIRST, FIRST + SIGNERS)],
-            row_labels=[str(n) for n in range(1, SIGNERS + 1)])
+            row_labels=[str(n) for n in range(1, SIGNERS + 1)],
+            help="Filled from the kin worksheet: the persons marked 22.1 Waiver/Consent, in "
+                 "worksheet order, 34 to a copy. A name you override stays as you typed it.")
     return s.xml()
 
 

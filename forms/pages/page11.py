@@ -1,5 +1,5 @@
 """Form 22.2, entry approving settlement of a minor's claim (page 11)."""
-from blocks_minors import IMPOUNDED, amount_under, check_amount, entry_close, option
+from blocks_minors import IMPOUNDED, amount_under, blank, check_amount, entry_close, option
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import caption, date, footer, par, text
@@ -55,26 +55,26 @@ def template():
             left=360, after=100),
         check_amount(4, "The settlement of the minor's claim is approved, and the applicant(s) "
                         "are authorized to sign a release, in the total amount of", 5),
-        check_amount(6, "Medical expenses are to be paid from the settlement to %s" % text(8),
+        check_amount(6, "Medical expenses are to be paid from the settlement to %s" % blank(8),
                      7),
         option(10, "Expenses of litigation and attorney fees are approved and are to be paid "
                    "from the settlement:", after=20),
         amount_under("Expenses of litigation", 11, after=20),
         amount_under("Attorney fees", 12),
         check_amount(13, "The parents' claim for loss of the minor's services is approved, to "
-                         "be paid to %s" % text(15), 14),
+                         "be paid to %s" % blank(15), 14),
         check_amount(18, "The net proceeds for the minor shall be held as follows", 19,
                      after=40),
         option(26, "deposited in %s, %s. The attorney shall deliver a copy of this entry to "
                    "the financial institution and file its verification of receipt and deposit "
                    "(Form 22.3) within seven days of this entry (Sup.R. 67);"
-               % (text(27), IMPOUNDED), left=660, after=40),
+               % (blank(27), IMPOUNDED), left=660, after=40),
         option(20, "paid to %s, guardian of the minor's estate, to be accounted for in the "
-                   "guardianship;" % text(21), left=660, after=40),
+                   "guardianship;" % blank(21), left=660, after=40),
         option(22, "delivered to the minor's parents, %s and %s, %s, for the minor's use and "
-                   "benefit (R.C. 2111.05);" % (text(23), text(24), text(25)), left=660,
+                   "benefit (R.C. 2111.05);" % (blank(23), blank(24), blank(25)), left=660,
                after=40),
-        option(28, "held as follows: %s." % text(29), left=660, after=100),
+        option(28, "held as follows: %s." % blank(29), left=660, after=100),
         par(r"The applicant(s) shall file a report of distribution (Form 22.4) within %s days "
             r"of this entry." % text(30)),
     ]

@@ -17,22 +17,22 @@ def screen():
     s.field(5, "Name of the financial institution")
     s.field(6, "Street address")
     s.field(7, "City, state and ZIP code")
-    s.field(19, "Telephone")
     s.section("2. The deposit")
-    s.field(4, "Date of the court's entry ordering the deposit", width=160)
-    s.field(8, "Amount received and deposited", width=150)
     s.field(9, "Date of the deposit", width=160)
+    s.field(8, "Amount received and deposited", width=150)
     s.field(10, "Type of account")
     s.field(11, "Last four digits of the account number", width=80)
     s.field(12, "Account in the name of")
     s.field(16, "Maturity date (certificate of deposit)", width=160)
     s.section("3. What the institution verifies")
-    s.check(13, "It has received a copy of the entry")
+    s.check(13, "It has received a copy of the court's entry ordering the deposit")
+    s.field(4, "Date of that entry", width=160)
     s.check(14, "Principal and interest are impounded, released only on order of the court")
-    s.check(15, "... or to the minor on reaching the age of eighteen")
+    s.check(15, "... or, for a minor, to the minor on reaching the age of eighteen")
     s.section("4. The officer who signs")
     s.field(17, "Name")
     s.field(18, "Title")
+    s.field(19, "Telephone")
     s.field(20, "Date signed", width=160)
     return s.xml()
 
@@ -51,7 +51,8 @@ def template():
                    "deposit." % date(4), left=0),
         option(14, "The principal and the interest of the account are impounded and will be "
                    "released only on order of this court", left=0, after=20),
-        option(15, "or to the minor on reaching the age of eighteen.", left=300, after=120),
+        option(15, "or, for a minor, to the minor on reaching the age of eighteen.", left=300,
+               after=120),
         par("The full account number is given only on the confidential disclosure of personal "
             "identifiers filed with this verification (Sup.R. 45(D)).", after=60),
         par("The attorney files this verification with the court within seven days of the "

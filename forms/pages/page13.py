@@ -1,6 +1,6 @@
 """Form 22.4, report of distribution of a minor's claim, with the entry approving it
 (page 13)."""
-from blocks_minors import (IMPOUNDED, applicants_cell, at_size, check_amount, deductions,
+from blocks_minors import (IMPOUNDED, applicants_cell, at_size, blank, check_amount, deductions,
                            entry_close, option, side_by_side, signature_cell, total_line)
 from rtf_house import template as rtf
 from screen_builder import Screen
@@ -30,7 +30,6 @@ def screen():
     s.section("2. How the net proceeds were distributed")
     s.check_amounts(27, "Deposited in a financial institution in the minor's name", [29])
     s.field(28, "Financial institution")
-    s.check(41, "The verification of receipt and deposit (Form 22.3) has been filed")
     s.check_amounts(19, "Paid to the guardian of the minor's estate", [21])
     s.field(20, "Guardian of the estate")
     s.check_amounts(22, "Delivered to the parents for the minor's use and benefit", [26])
@@ -42,6 +41,7 @@ def screen():
     s.check_amounts(30, "Distributed in another way", [31])
     s.field(38, "How")
     s.field(32, "Balance not distributed", width=150)
+    s.check(41, "The verification of receipt and deposit (Form 22.3) has been filed")
     s.section("3. Signatures and the entry")
     s.field(40, "Date of the report", width=160)
     s.field(35, "Applicant(s)")
@@ -67,13 +67,13 @@ def template():
     body += [
         par("", after=60),
         par("The net proceeds were distributed as follows:", after=40),
-        check_amount(27, "deposited in %s, %s" % (text(28), IMPOUNDED), 29, after=40),
-        check_amount(19, "paid to %s, guardian of the minor's estate" % text(20), 21, after=40),
+        check_amount(27, "deposited in %s, %s" % (blank(28), IMPOUNDED), 29, after=40),
+        check_amount(19, "paid to %s, guardian of the minor's estate" % blank(20), 21, after=40),
         check_amount(22, "delivered to the minor's parents, %s and %s, %s, for the minor's use "
-                         "and benefit" % (text(23), text(24), text(25)), 26, after=40),
+                         "and benefit" % (blank(23), blank(24), blank(25)), 26, after=40),
         check_amount(17, "used to buy a structured settlement or annuity for the minor: %s"
-                     % text(36), 18, after=40),
-        check_amount(30, "distributed as follows: %s" % text(38), 31, after=40),
+                     % blank(36), 18, after=40),
+        check_amount(30, "distributed as follows: %s" % blank(38), 31, after=40),
         total_line("Balance not distributed", 32, after=40),
         option(41, "The verification of receipt and deposit (Form 22.3) has been filed.",
                after=60),

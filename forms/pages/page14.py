@@ -20,8 +20,8 @@ def template():
     body += [
         sheet_number(4, 5),
         par(r"The medical and other expenses of the claim, each with the provider or other "
-            r"person to be paid. The amount of an expense stands beside its first line; a description "
-            r"continued from the previous sheet carries none.", after=100),
+            r"person to be paid. The amount of an expense stands beside its first line; a "
+            r"description continued from the previous sheet carries none.", after=100),
     ]
     body += schedule_rows(COLUMN_INCHES, "Provider or payee, and the services")
     body.append(par(r"The total of these expenses is carried to the application to which this "

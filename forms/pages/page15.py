@@ -19,14 +19,14 @@ def screen():
                "personal injury)", caption=False)
     s.note("The agreement speaks for the client, or for both clients when the general "
            "information names a second client: I and me become we and us throughout.", lines=2)
-    s.section("1. The client and the attorney")
+    s.section("1. Engagement")
     s.field(0, "Who retains the attorney")
+    s.field(1, "Attorney retained")
     s.field(4, "Capacity in which the client signs",
             help="Printed after \"to represent me\": e.g. as administrator of the Estate of "
                  "Harold J. Whitcombe, deceased, or as the parents and natural guardians of "
                  "Emma R. Kowalczyk, a minor. Leave it empty when the client signs for "
                  "himself or herself.")
-    s.field(1, "Attorney retained")
     edit_row(s, [(None, 5, 60), (None, 2, 60), (None, 7, 60), (None, 9, 90)],
              label="The agreement says", label_width=338,
              help="The words the agreement uses for the client: I, me, my and I am for one "
@@ -34,13 +34,13 @@ def screen():
                   "second client.")
     s.section("2. The claim")
     s.memo(6, "The claim is for (what and how it arose)", lines=4)
-    s.field(8, "Against whom")
     s.field(10, "Date of the incident or injury")
-    s.section("3. The contingent fee, as a percentage of the gross recovery")
+    s.field(8, "Against whom")
+    s.section("3. The fee, as a percentage of the gross recovery")
     s.field(11, "Resolved before a lawsuit is filed", width=120)
     s.field(12, "Resolved after a lawsuit is filed", width=120)
     s.field(13, "Resolved after an appeal is taken", width=120)
-    s.section("4. Expenses advanced by the attorney")
+    s.section("5. Expenses advanced by the attorney")
     s.radio(14, "Repaid from the recovery before the fee is computed")
     s.radio(15, "Repaid from the recovery after the fee is computed")
     s.check(16, "If nothing is recovered, the client owes nothing for the expenses")

@@ -14,7 +14,7 @@ def screen():
                "settlement, ending the agreement and signatures", caption=False)
     s.note("The wording (I or we, me or us) follows the general information: a second client "
            "there makes the agreement speak for both.", lines=2)
-    edit_row(s, [(None, 0, 60), (None, 4, 60), (None, 10, 60), (None, 2, 90), (None, 5, 90)],
+    edit_row(s, [(None, 0, 50), (None, 4, 50), (None, 10, 50), (None, 2, 80), (None, 5, 80)],
              label="The agreement says", label_width=338,
              help="The words the agreement uses for the client: I, me, my and I am for one "
                   "client; we, us, our and we are when the general information names a "
@@ -68,7 +68,7 @@ def template():
                r"When the Claim is resolved, the Attorney will give %s a written closing "
                r"statement that shows how the fee was determined, every expense deducted from "
                r"the recovery, and what is paid to %s or for %s benefit. The statement will be "
-               r"signed by %s and by the Attorney (Prof.Cond.R. 1.5(c)(2))."
+               r"signed by %s and by the Attorney (Prof.Cond.R. 1.5(c)(2); R.C. 4705.15(C))."
                % (text(4), text(4), text(10), text(4))),
         clause(11, "No promise of a result",
                r"The Attorney has made no promise about the outcome of the Claim. %s understand "

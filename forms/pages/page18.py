@@ -1,7 +1,7 @@
 """Form 14.0, next of kin continuation sheet (page 18): the kin after the first two, 18 to a
 sheet, numbered "Sheet a of n"."""
 from blocks_wrongfuldeath import (TITLE_14_0, continuation_caption, person_rows,
-                                  screen_person_table)
+                                  screen_person_table, screen_sheet_of)
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import SMALL_SIZE, par
@@ -12,8 +12,7 @@ HELP = ("The persons marked 14.0 Kin in the kin worksheet after the first two (w
 
 def screen():
     s = Screen(18, "Form 14.0, next of kin continuation sheet", TITLE_14_0)
-    s.field(4, "Sheet number", width=60)
-    s.field(5, "Number of next of kin sheets", width=60)
+    screen_sheet_of(s)
     s.section("Next of kin of the decedent (continued) and their proposed shares")
     screen_person_table(s, 6, 18, help_text=HELP, amount_label="Share")
     return s.xml()

@@ -1,7 +1,7 @@
 """Form 14.2, continuation sheet of the entry approving settlement and distribution (page 20, the
 layout of copies 1 and up of page 4): 18 further beneficiaries a sheet, "Sheet a of n"."""
 from blocks_wrongfuldeath import (TITLE_14_2, continuation_caption, person_rows,
-                                  screen_person_table)
+                                  screen_person_table, screen_sheet_of)
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import SMALL_SIZE, par
@@ -13,8 +13,7 @@ HELP = ("The persons marked 14.2 Judgment Entry in the kin worksheet after the f
 
 def screen():
     s = Screen(20, "Form 14.2, continuation sheet", TITLE_14_2)
-    s.field(4, "Continuation sheet number", width=60)
-    s.field(5, "Number of continuation sheets", width=60)
+    screen_sheet_of(s)
     s.section("Distribution of the wrongful death proceeds (continued)")
     screen_person_table(s, 6, 18, help_text=HELP)
     return s.xml()

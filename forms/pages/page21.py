@@ -1,6 +1,7 @@
 """Form 14.3, continuation sheet of the report of distribution (page 21, the layout of copies 1
 and up of page 6): 39 further beneficiaries a sheet, in two columns, "Sheet a of n"."""
-from blocks_wrongfuldeath import TITLE_14_3, continuation_caption, persons_table, screen_table
+from blocks_wrongfuldeath import (TITLE_14_3, continuation_caption, persons_table, screen_sheet_of,
+                                  screen_table)
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import SMALL_SIZE, amount, par, text
@@ -14,8 +15,7 @@ ROWS = (PER_SHEET + 1) // 2
 
 def screen():
     s = Screen(21, "Form 14.3, continuation sheet", TITLE_14_3)
-    s.field(4, "Continuation sheet number", width=60)
-    s.field(5, "Number of continuation sheets", width=60)
+    screen_sheet_of(s)
     s.section("Distributed to the wrongful death beneficiaries (continued)")
     screen_table(s, ["Beneficiary", "Amount"], [480, 150],
                  [[6 + 2 * c, 7 + 2 * c] for c in range(PER_SHEET)], HELP, 7)

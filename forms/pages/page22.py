@@ -1,33 +1,39 @@
 """Application for attorney fees (page 22): the attorney asks the court to allow a fee equal to
 the value of the time and services recorded in the time and services worksheet, in words and
 in figures, with the hours spent."""
+from blocks_misc import signature_row
 from rtf_house import template as rtf
 from screen_builder import Screen
-from template_builder import (amount, attorney_block, box, caption, date, numbered, par,
-                              signature, text)
+from template_builder import amount, attorney_block, box, caption, date, numbered, par, text
 
 TITLE = "Application for Attorney Fees"
 
 
 def screen():
     s = Screen(22, "Application for attorney fees", TITLE)
-    s.section("1. The attorney and the client")
+    s.section("The attorney and the client")
     s.field(4, "Attorney who applies")
     s.field(5, "Whom the attorney represents (name and capacity)")
-    s.section("2. The services")
-    s.memo(6, "Services rendered, in brief", lines=3)
+    s.section("1. The services")
+    s.memo(6, "Services rendered, in brief", lines=4)
+    s.section("2. When they were rendered and the time they took")
     s.field(9, "Period of the services")
     s.field(10, "Hours spent", width=120)
+    s.section("3. Their value at the attorney's hourly rates")
     s.field(7, "Value of the services, in words")
     s.field(8, "Value of the services, in figures", width=150)
-    s.section("3. The fee asked for")
+    s.section("5. The fund that pays the fee")
+    s.field(12, "Fund the fee is paid from")
+    s.section("The fee asked for")
     s.field(13, "Fee asked for, in words")
     s.field(14, "Fee asked for, in figures", width=150)
-    s.field(12, "Fund the fee is paid from")
     s.field(21, "Date of the application")
-    s.section("4. Consent of the fiduciary or applicant")
+    s.section("Consent of the fiduciary or applicant")
     s.check(11, "The fiduciary or applicant consents to the fee and signs the application")
     s.field(20, "Name of the fiduciary or applicant")
+    s.field(22, "Second fiduciary or applicant who signs (if any)",
+            help="Where two persons apply together, such as both parents of a minor or two "
+                 "co-fiduciaries, each consents and signs; leave it empty for one.")
     return s.xml()
 
 
@@ -56,10 +62,16 @@ def template():
     ]
     body += attorney_block(text(15), text(16), text(17), text(18), text(19))
     body += [
-        par(r"%s\~\b Consent.\b0  I have read this application and consent to the allowance "
-            r"of the fee asked for." % box(11), before=240, after=0, align="l"),
+        par(r"%s\~\b Consent.\b0  Each of the undersigned has read this application and "
+            r"consents to the allowance of the fee asked for." % box(11), before=240, after=0,
+            align="l"),
     ]
-    body += signature(text(20), "Fiduciary or applicant", before=360)
+    # A line for each fiduciary or applicant; the second stays unnamed when one signs.
+    body += signature_row((text(20), "Fiduciary or applicant"),
+                          (text(22), "Fiduciary or applicant"), before=360)
+    # A page must end in a paragraph: the page break that joins the next page is lost behind a
+    # table row.
+    body.append(par("", after=0))
     return rtf(body)
 
 

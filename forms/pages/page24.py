@@ -1,6 +1,6 @@
 """Form 22.01, entry setting hearing and ordering notice on an application to settle a minor's
 claim (page 24)."""
-from blocks_minors import entry_close, option
+from blocks_minors import blank, entry_close, option
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import caption, date, footer, par, text
@@ -34,7 +34,7 @@ def template():
         par("IT IS ORDERED:", bold=True, after=80),
         option(8, "Notice of the hearing shall be given to the parent who does not have "
                   "custody of the minor, %s, at least seven days before the hearing, unless "
-                  "that parent waives notice in writing (Sup.R. 68)." % text(9), left=0,
+                  "that parent waives notice in writing (Sup.R. 68)." % blank(9), left=0,
                after=80),
         option(10, "The minor and the applicant(s) shall attend the hearing (Sup.R. 68).",
                left=0, after=80),

@@ -14,12 +14,12 @@ def screen():
     s.field(4, "Date of the hearing")
     s.field(5, "Time of the hearing", width=160)
     s.field(6, "Place of the hearing")
-    s.section("2. Notice to those who have not waived it")
+    s.section("2. to 4. Notice to those who have not waived it")
     s.field(11, "Days before the hearing, at least", width=60)
     s.check(9, "By certified mail, return receipt requested")
     s.check(10, "By ordinary mail")
-    s.check(12, "The fiduciary files proof of the notice before the hearing")
-    s.check(13, "The applicant and the beneficiaries attend the hearing")
+    s.check(12, "3. The fiduciary files proof of the notice before the hearing")
+    s.check(13, "4. The applicant and the beneficiaries attend the hearing")
     s.section("The court")
     s.field(7, "Probate judge")
     return s.xml()
@@ -28,9 +28,9 @@ def screen():
 def template():
     body = caption(TITLE_14_01.upper(), "R.C. 2125.02 and Sup.R. 70")
     body += [
-        par(r"On %s the fiduciary filed an %s (Form 14.0). The court orders:"
+        par(r"On %s, the fiduciary filed an %s (Form 14.0). The court orders:"
             % (date(8), TITLE_14_0), after=120),
-        numbered(1, r"The application is set for hearing on %s at %s, at %s."
+        numbered(1, r"The application is set for hearing on %s, at %s, in %s."
                  % (date(4), text(5), text(6)), after=120),
         numbered(2, r"The fiduciary shall give notice of the hearing, with a copy of the "
                     r"application, to every interested person who has not signed a waiver of "

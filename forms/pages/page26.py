@@ -10,11 +10,12 @@ def screen():
     s = Screen(26, "Form 14.4", TITLE_14_4)
     s.section("The report")
     s.field(4, "Date the report (Form 14.3) was filed")
-    s.field(5, "Date of the entry approving the settlement (Form 14.2)")
-    s.section("The court's findings and orders")
+    s.field(5, "Date of the entry approving the settlement")
+    s.section("1. The court finds that")
     s.check(7, "The proceeds were distributed as the entry ordered")
     s.check(8, "The receipts of the beneficiaries have been filed")
     s.check(9, "The survival claim share is held in the estate, to be accounted for there")
+    s.section("2. The report is approved")
     s.check(10, "The fiduciary is released from further accountability for the wrongful death "
                 "proceeds")
     s.section("The court")
@@ -25,7 +26,7 @@ def screen():
 def template():
     body = caption(TITLE_14_4.upper(), "R.C. 2125.03")
     body += [
-        par(r"On %s the fiduciary filed a %s (Form 14.3) of the proceeds whose settlement and "
+        par(r"On %s, the fiduciary filed a %s (Form 14.3) of the proceeds whose settlement and "
             r"distribution the court approved by its entry of %s (Form 14.2)."
             % (date(4), TITLE_14_3, date(5)), after=120),
         numbered(1, "The court finds that:", after=40),

@@ -10,9 +10,9 @@ TITLE = "Application for Authority to Expend Funds"
 
 
 def form_blank(marker):
-    """An answer on an underlined blank, as a printed form has it: the alternative the applicant
-    does not choose shows an empty blank rather than 0.00. Amounts are kept as the amount field
-    formats them (1,234.50), so they print as they stand."""
+    """An answer on an underlined blank, as a printed form has it: an empty answer prints an
+    empty blank rather than 0.00. Amounts are kept as the amount field formats them (1,234.50),
+    so they print as they stand."""
     return r"\ul\~\~\~%s\~\~\~\ulnone " % marker
 
 
@@ -27,12 +27,13 @@ def screen():
     s.field(11, "Yearly income of the ward's estate", width=150)
     s.section("2. The expenditure asked for")
     s.field(6, "What the money is for")
+    s.field(12, "To whom the money is paid")
     s.check_amounts(4, "A single payment of", [5])
     s.check_amounts(7, "Payments at intervals, each of", [8])
     s.field(9, "How often and for how long")
-    s.field(12, "To whom the money is paid")
     s.section("3. Why it is needed")
     s.memo(13, "Reasons for the expenditure", lines=4)
+    s.section("4. Other support")
     s.check(14, "No person legally bound to support the ward is able to meet this need")
     s.section("Signatures")
     s.field(17, "Date of the application")
@@ -52,8 +53,8 @@ def template():
         par(r"Applicant(s): \b %s\b0 , %s, appointed %s." % (text(22), text(15), date(16)),
             align="l"),
         par(r"The applicant states:", after=60),
-        numbered(1, r"The estate of the ward, %s, now holds personal property of $%s and has a "
-                    r"yearly income of $%s." % (text(2), amount(10), amount(11))),
+        numbered(1, r"The ward's estate now holds personal property of $%s and has a yearly "
+                    r"income of $%s." % (amount(10), amount(11))),
         numbered(2, r"The applicant asks for authority to expend funds of the ward for %s, to "
                     r"be paid to %s:" % (text(6), text(12)), after=40),
         check_line(4, r"a single payment of $%s;" % form_blank(text(5)), after=20),

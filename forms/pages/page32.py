@@ -24,9 +24,14 @@ def screen():
                "and account numbers of one person. It is filed apart from the public case "
                "file (Sup.R. 44(H), 45(D)); never attach it to a public filing, and show only "
                "the last four digits of a number in the public papers.")
+    calculated_check(s, 54, "Confidential: not part of the public case file")
     edit_row(s, [(None, 57, 50), ("of", 58, 50)], label="Sheet",
              help="Each person has a sheet of their own; add one with New. The sheets are "
                   "numbered in the order they were added.")
+    s.field(34, "Filings to which this sheet belongs",
+            help="The public filings that leave out the identifiers given here, e.g. Form 22.0 "
+                 "Application to Settle a Minor's Claim; Form 22.3 Verification of Receipt and "
+                 "Deposit.")
     s.section("The person")
     s.field(4, "Full name")
     s.field(5, "Other names used")
@@ -36,13 +41,11 @@ def screen():
     s.field(9, "Employer or employee identification number")
     s.section("Financial accounts")
     s.table(["Financial institution", "Kind of account", "Full account number",
-             "Public filing (last four digits)"], [200, 140, 160, 228],
+             "Filing that shows its last four"], [200, 140, 160, 228],
             [account_answers(row) for row in range(ACCOUNTS)])
-    s.section("The filings and the filer")
-    s.field(34, "Filings that leave these identifiers out")
+    s.section("The filer")
+    s.field(56, "Date")
     s.field(55, "Filed by")
-    s.field(56, "Date filed")
-    calculated_check(s, 54, "Filed apart from the public case file")
     return s.xml()
 
 

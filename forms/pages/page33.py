@@ -1,5 +1,5 @@
 """Form 22.5, application to settle the claim of an adult ward: the front page (page 33)."""
-from blocks_minors import amount_under, at_size, check_amount, option
+from blocks_minors import amount_under, at_size, blank, check_amount, option
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import caption, date, footer, numbered, par, text
@@ -19,16 +19,16 @@ def screen():
     s.field(11, "Present residence, if not at home")
     s.field(10, "Date appointed guardian of the estate", width=160)
     s.section("2. Interested persons and notice")
-    s.field(15, "Interested persons, with addresses")
+    s.memo(15, "Interested persons, with addresses", lines=3, tab_moves_on=True)
     s.check(13, "Notice of the hearing is to be given to the interested persons the court names")
     s.check(14, "The applicant asks the court to dispense with notice")
     s.section("3. The injury and the claim")
     s.field(9, "Date of the injury", width=160)
-    s.memo(8, "How the ward was injured, and the injuries", lines=3)
+    s.memo(8, "How the ward was injured, and the injuries", lines=3, tab_moves_on=True)
     s.field(12, "Against whom the claim is made")
     s.field(41, "Insurance coverage and policy limits")
     s.check(25, "A current statement of the examining physician is attached")
-    s.memo(26, "Recovery and permanency (physician)", lines=2)
+    s.memo(26, "Recovery and permanency (physician)", lines=2, tab_moves_on=True)
     s.check(37, "An action is pending")
     s.field(38, "Court")
     s.field(39, "Case number of the action")
@@ -57,9 +57,10 @@ def template():
         par("The applicant, guardian of the estate of the ward, states to the court:", after=60),
         numbered(1, r"\b The ward.\b0  %s, born %s, resides at %s. Present residence, if other "
                     r"than that address: %s. The applicant was appointed guardian of the ward's "
-                    r"estate on %s." % (text(4), date(7), text(6), text(11), date(10)), after=40),
+                    r"estate on %s." % (text(4), date(7), text(6), blank(11), date(10)), after=40),
         numbered(2, r"\b Interested persons.\b0  The ward's next of kin and other interested "
-                    r"persons are: %s." % text(15), after=40),
+                    r"persons, with their addresses, are:", after=20),
+        par(text(15), left=360, align="l", after=40),
         option(13, "Notice of the hearing should be given to the interested persons the court "
                    "names.", after=40),
         option(14, "The applicant asks the court to dispense with notice of the hearing "
@@ -70,18 +71,18 @@ def template():
         option(25, r"A current statement of the examining physician on the injuries, the extent "
                    r"of recovery and the permanency of any injury is attached. The physician "
                    r"reports: %s" % text(26), after=40),
-        option(37, "An action is pending in %s, Case No. %s." % (text(38), text(39)), after=40),
+        option(37, "An action is pending in %s, Case No. %s." % (blank(38), blank(39)), after=40),
         option(40, "No action has been filed.", after=40),
         numbered(4, r"\b The settlement.\b0", after=40),
         check_amount(19, "An offer of settlement has been made by %s in the amount of"
-                     % text(20), 21),
+                     % blank(20), 21),
         check_amount(22, "The applicant believes that the settlement is in the best interest of "
                          "the ward and asks the court to approve it, and to authorize the "
-                         "applicant to sign a %s, for the total sum of" % text(23), 24,
+                         "applicant to sign a %s, for the total sum of" % blank(23), 24,
                      after=60),
         numbered(5, r"\b Payments from the settlement.\b0  The applicant asks that these be paid "
                     r"from the settlement, subject to the approval of the court:", after=40),
-        check_amount(27, "Medical and other expenses, to be paid to %s" % text(32), 28),
+        check_amount(27, "Medical and other expenses, to be paid to %s" % blank(32), 28),
         option(29, "Attorney fees and expenses of litigation:", after=20),
         amount_under("Attorney fees", 30, after=20),
         amount_under("Expenses of litigation", 31, after=40),
@@ -90,7 +91,7 @@ def template():
         option(34, "No additional consideration is being paid to any person other than the "
                    "ward as a result of the incident.", after=40),
         option(35, "The following additional consideration is being paid to persons other than "
-                   "the ward as a result of the incident: %s." % text(36), after=60),
+                   "the ward as a result of the incident: %s." % blank(36), after=60),
         par("The net proceeds, and how they are to be held for the ward, are set out on the "
             "reverse."),
         footer(FORM, TITLE),

@@ -1,6 +1,6 @@
 """Form 22.5, application to settle the claim of an adult ward: the reverse (page 34)."""
-from blocks_minors import (attorney_cell, check_amount, option, reverse_heading, side_by_side,
-                           signature_cell)
+from blocks_minors import (attorney_cell, blank, check_amount, option, reverse_heading,
+                           side_by_side, signature_cell)
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import date, footer, numbered, par, text
@@ -11,8 +11,7 @@ TITLE = "Application to Settle Claim of Adult Ward"
 
 def screen():
     s = Screen(34, "Form 22.5, reverse", TITLE, caption=False)
-    s.note("The reverse of the application. Its heading repeats the matter from the general "
-           "information page.", lines=1)
+    s.field(0, "Heading of the reverse (the matter)", first=True)
     s.section("7. The net proceeds")
     s.check_amounts(7, "Net proceeds for the ward", [8])
     s.section("8. The applicant proposes that the net proceeds be")
@@ -51,10 +50,10 @@ def template():
         option(12, "paid to the guardian and added to the guardianship estate, to be accounted "
                    "for in the guardianship;", after=40),
         option(13, "deposited in %s in the name of the guardian for the ward, to be released "
-                   "only on order of the court;" % text(14), after=40),
-        option(15, "held as follows: %s." % text(16), after=60),
+                   "only on order of the court;" % blank(14), after=40),
+        option(15, "held as follows: %s." % blank(16), after=60),
         option(17, "The guardian's bond is sufficient to cover the net proceeds. Increase of "
-                   "the bond, if any: %s." % text(18), after=120),
+                   "the bond, if any: %s." % blank(18), after=120),
         numbered(9, r"\b The request.\b0", after=40),
         option(31, "The guardian believes that the settlement is in the best interest of the "
                    "ward.", after=120),

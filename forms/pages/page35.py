@@ -1,5 +1,5 @@
 """Form 22.6, entry approving settlement of an adult ward's claim (page 35)."""
-from blocks_minors import amount_under, check_amount, entry_close, option
+from blocks_minors import amount_under, blank, check_amount, entry_close, option
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import caption, date, footer, par, text
@@ -54,7 +54,7 @@ def template():
             left=360, after=100),
         check_amount(4, "The settlement of the ward's claim is approved, and the guardian is "
                         "authorized to sign a release, in the total amount of", 5),
-        check_amount(6, "Medical expenses are to be paid from the settlement to %s" % text(8),
+        check_amount(6, "Medical expenses are to be paid from the settlement to %s" % blank(8),
                      7),
         option(10, "Expenses of litigation and attorney fees are approved and are to be paid "
                    "from the settlement:", after=20),
@@ -63,14 +63,14 @@ def template():
         check_amount(18, "The net proceeds for the ward shall be held as follows", 19,
                      after=40),
         option(20, "paid to the guardian and added to the guardianship estate, to be accounted "
-                   "for in the guardianship; new or additional bond, if any: %s;" % text(21),
+                   "for in the guardianship; new or additional bond, if any: %s;" % blank(21),
                left=660, after=40),
         option(26, "deposited in %s in the name of the guardian for the ward, to be released "
-                   "only on order of the court;" % text(27), left=660, after=40),
+                   "only on order of the court;" % blank(27), left=660, after=40),
         option(22, "deposited in the names of %s and %s, %s, persons the court designates, to "
                    "be held for the ward as the court directs (R.C. 2111.05);"
-               % (text(23), text(24), text(25)), left=660, after=40),
-        option(28, "held as follows: %s." % text(29), left=660, after=100),
+               % (blank(23), blank(24), blank(25)), left=660, after=40),
+        option(28, "held as follows: %s." % blank(29), left=660, after=100),
         par(r"The guardian shall file a report of distribution (Form 22.7) within %s days of "
             r"this entry." % text(30)),
     ]

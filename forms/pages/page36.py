@@ -1,7 +1,7 @@
 """Form 22.7, report of distribution of an adult ward's claim, with the entry approving it
 (page 36)."""
-from blocks_minors import (at_size, check_amount, deductions, entry_close, option, side_by_side,
-                           signature_cell, total_line)
+from blocks_minors import (at_size, blank, check_amount, deductions, entry_close, option,
+                           side_by_side, signature_cell, total_line)
 from rtf_house import TEXT_WIDTH
 from rtf_house import template as rtf
 from screen_builder import Screen
@@ -62,12 +62,12 @@ def template():
         par("The net proceeds were distributed as follows:", after=40),
         check_amount(17, "paid to the guardian and added to the guardianship estate", 18,
                      after=40),
-        check_amount(19, "deposited in %s in the name of the guardian for the ward" % text(20),
+        check_amount(19, "deposited in %s in the name of the guardian for the ward" % blank(20),
                      21, after=40),
         check_amount(30, "used to buy a structured settlement or annuity for the ward: %s"
-                     % text(36), 31, after=40),
-        r"\pard\plain\f4\fs20\ql\li660\sa40\tqr\tldot\tx%d other: %s\tab $%s\par"
-        % (TEXT_WIDTH, text(41), amount(42)),
+                     % blank(36), 31, after=40),
+        r"\pard\plain\f4\fs20\ql\li660\sa40\tqr\tldot\tx%d distributed otherwise: %s\tab $%s\par"
+        % (TEXT_WIDTH, blank(41), amount(42)),
         total_line("Balance not distributed", 32, after=40),
         option(38, "The verifications of receipt and deposit (Form 22.3) have been filed.",
                after=60),

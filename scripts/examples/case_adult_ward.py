@@ -147,12 +147,18 @@ def adult_ward(case):
         ["Michael J. Haskins", "71 Pine Hollow Road", "Wooster, Ohio 44691", "Brother",
          "06/21/1965", "", "", "", "", "", "", "", ""],
     ])
+    # The time in the probate court only: the retainer leaves those services out of the
+    # contingent fee and bills them by the hour, on the application for attorney fees.
     case.set_worksheet("time", [
-        ["Conference with the guardian; review of the incident report", "12/04/2023", "1.50",
-         "$300.00"],
+        ["Conference with the guardian on the claim and the contingent-fee agreement",
+         "12/04/2023", "1.00", "$300.00"],
         ["Application for authority to enter a contingent-fee agreement", "01/10/2024", "1.00",
          "$300.00"],
-        ["Complaint, discovery and deposition of the store manager", "09/18/2024", "8.25",
-         "$300.00"],
-        ["Mediation and settlement papers", "05/28/2025", "5.00", "$300.00"],
+        ["Application to settle the claim of the adult ward, itemizations and entries",
+         "06/16/2025", "3.25", "$300.00"],
+        ["Hearing on the application to settle", "07/08/2025", "1.25", "$300.00"],
+        ["Deposits; verifications of receipt and deposit; report of distribution", "07/11/2025",
+         "1.50", "$300.00"],
+        ["Application for authority to expend funds for the ward's mobility aids",
+         "07/28/2025", "0.75", "$300.00"],
     ])

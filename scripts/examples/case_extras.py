@@ -115,14 +115,16 @@ def add_wrongful_death_extras(case):
     })
     case.set_many(RETAINER_2, {6: "06/17/2024", 8: X})
 
-    # The fee papers: the services in the probate court, billed by the hour.
-    services = ("the application for authority to enter into the contingent-fee agreement, "
-                "the application to approve the settlement and distribution with its "
-                "itemizations and waivers, the hearing, and the report of distribution")
+    # The fee papers: the services in the probate court, which paragraph 7 of the retainer
+    # leaves out of the contingent fee and bills by the hour (the time worksheet).
+    services = ("the application for authority to enter into the contingent-fee agreement and "
+                "its hearing, the application to approve the settlement and distribution with "
+                "its itemizations and waivers, the notice and the hearing, and the distribution "
+                "and the report of distribution")
     case.set_many(FEE_APPLICATION, {
         5: "Margaret A. Whitcombe, administrator of the Estate of Harold J. Whitcombe",
         6: services,
-        9: "from June 10, 2024 to May 6, 2025",
+        9: "from June 10, 2024 to July 21, 2025",
         11: X,
         12: "the general assets of the Estate of Harold J. Whitcombe",
         20: "Margaret A. Whitcombe, Administrator",
@@ -222,14 +224,15 @@ def add_minor_extras(case):
     parents = "Laura M. Kowalczyk and Daniel P. Kowalczyk, the parents of the minor"
     case.set_many(FEE_APPLICATION, {
         5: parents,
-        6: "the investigation of the claim, the demand and the negotiation with the insurer, "
-           "the application to settle the minor's claim with its itemizations, waivers and "
-           "proposed entries, and the hearing with the minor and her parents",
-        9: "from October 2, 2023 to June 3, 2025",
+        6: "the application to settle the minor's claim with its itemizations, the physician's "
+           "statement, the waivers and the proposed entries, and the hearing with the minor "
+           "and her parents",
+        9: "from April 21, 2025 to June 3, 2025",
         11: X,
         12: "the proceeds of the settlement",
         20: "Laura M. Kowalczyk, Mother",
         21: "06/03/2025",
+        22: "Daniel P. Kowalczyk, Father",
     })
     case.set_many(FEE_ENTRY, {
         4: "06/03/2025",
@@ -275,8 +278,9 @@ def add_adult_ward_extras(case):
         5: guardian,
         6: "the application for authority to enter into the contingent-fee agreement, the "
            "application to settle the claim of the adult ward with its itemizations, the "
-           "hearing, the deposits and the report of distribution",
-        9: "from December 4, 2023 to May 28, 2025",
+           "hearing, the deposits and the report of distribution, and the application for "
+           "authority to expend funds",
+        9: "from December 4, 2023 to July 28, 2025",
         11: X,
         12: "the guardianship estate of Gerald W. Haskins",
         20: "Patricia H. Romano, Guardian of the Estate",

@@ -155,13 +155,14 @@ def minor(case):
         ["Daniel P. Kowalczyk", "3318 Liberty Ridge Drive", "Powell, Ohio 43065", "Father",
          "07/30/1982", "", "", "", "", "", "22.1", X, ""],
     ])
+    # The time in the probate court only: the retainer leaves those services out of the
+    # contingent fee and bills them by the hour, on the application for attorney fees.
     case.set_worksheet("time", [
-        ["Initial conference with Mr. and Mrs. Kowalczyk; review of the crash report",
-         "10/02/2023", "1.75", "$275.00"],
-        ["Medical records and bills; letter of representation to the insurer", "11/14/2023",
-         "2.25", "$275.00"],
-        ["Demand package and negotiation with the adjuster", "01/29/2025", "4.50", "$275.00"],
+        ["Conference with Mr. and Mrs. Kowalczyk on the court's approval of the settlement",
+         "04/21/2025", "1.25", "$275.00"],
         ["Application to settle, waivers and proposed entries", "04/28/2025", "3.00",
+         "$275.00"],
+        ["Itemization of the medical expenses; physician's statement", "05/12/2025", "1.50",
          "$275.00"],
         ["Hearing with the minor and her parents", "06/03/2025", "1.50", "$275.00"],
     ])

@@ -110,7 +110,7 @@ def wrongful_death(case):
                       40: "58,085.60",
                       41: X, 42: "Ohio Valley Employee Health Plan", 43: "21,406.27"})
     case.set_many(7, {1: X, 2: X, 5: "07/21/2025", 6: "07/22/2025",
-                      7: "ordinary U.S. mail"})
+                      7: "ordinary U.S. mail", 8: "Nathaniel R. Pryce"})
     case.set_many(26, {4: "07/21/2025", 5: "06/17/2025", 7: X, 8: X, 9: X, 10: X})
 
     case.set_worksheet("accounting", [
@@ -149,17 +149,21 @@ def wrongful_death(case):
          "1187 Tamarack Lane, Westerville, Ohio 43081", "Estate (survival claim)",
          ""] + SURVIVAL + ["", "40,000.00"],
     ])
+    # The time in the probate court only: the retainer leaves those services out of the
+    # contingent fee and bills them by the hour, on the application for attorney fees.
     case.set_worksheet("time", [
-        ["Initial conference with Mrs. Whitcombe; review of the crash report", "06/10/2024",
-         "2.50", "300.00"],
+        ["Initial conference with Mrs. Whitcombe; her duties as administrator", "06/10/2024",
+         "1.50", "300.00"],
         ["Application for authority to enter a contingent-fee agreement", "06/12/2024", "1.25",
          "300.00"],
-        ["Complaint for wrongful death and survival, Franklin County Common Pleas",
-         "08/19/2024", "4.75", "300.00"],
-        ["Depositions of the driver and the dispatcher | Preparation and attendance",
-         "01/22/2025", "9.75", "300.00"],
-        ["Conference with the accident reconstruction expert", "02/12/2025", "3.00", "300.00"],
-        ["Mediation at the offices of defense counsel", "04/03/2025", "6.00", "300.00"],
+        ["Hearing on the authority to enter the contingent-fee agreement", "06/14/2024", "0.75",
+         "300.00"],
         ["Settlement papers: application to approve settlement and distribution, waivers",
          "05/06/2025", "4.25", "300.00"],
+        ["Notice of the hearing by certified mail | Proof of the notice", "05/20/2025", "1.00",
+         "300.00"],
+        ["Hearing on the application to approve settlement and distribution", "06/17/2025",
+         "1.50", "300.00"],
+        ["Distribution to the beneficiaries; report of distribution", "07/21/2025", "2.25",
+         "300.00"],
     ])

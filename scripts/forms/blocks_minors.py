@@ -16,6 +16,17 @@ IMPOUNDED = ("in the name of the minor, the principal and interest impounded and
              "on order of the court or to the minor at the age of eighteen")
 
 
+def blank(index, pad=3):
+    """A fill-in of a choice, standing on a line as on the paper form. A choice that is not
+    taken leaves its fill-ins empty (the calculation empties some of them), and an empty
+    fill-in must still read as a blank, not as stray commas ("in , Case No. ."): the answer is
+    underlined with a little room on both sides. The room is drawn with underscores, raised a
+    point to meet the underline, not with underlined blanks: a run of blanks reads as a gap
+    between columns to a PDF text reader, which then takes the words behind it out of order."""
+    room = r"{\up2 %s}" % ("_" * pad)
+    return r"%s\ul %s\ulnone %s" % (room, text(index), room)
+
+
 def reverse_heading(matter_index, form):
     """The top of a reverse side: the matter, as the caption names it, and the form's number."""
     return (r"\pard\plain\f4\fs%d\ql\tqr\tx%d\sa160\brdrb\brdrs\brdrw10\brsp20 \b %s\b0\tab "

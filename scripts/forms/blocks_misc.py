@@ -10,8 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rtf_house import TEXT_WIDTH, table_row  # noqa: E402
-from screen_builder import (GAP, HELP_SIZE, MARGIN, ROW, WIDTH, Screen, Widget,  # noqa: E402
-                            number, string)
+from screen_builder import (FIELD_WIDTH, FIELD_X, GAP, HELP_SIZE, MARGIN, ROW,  # noqa: E402
+                            WIDTH, Screen, Widget, number, string)
 from template_builder import SMALL_SIZE, amount, blank_line, box, par, text  # noqa: E402
 
 # -- expense schedules ---------------------------------------------------------------------
@@ -127,6 +127,8 @@ def signature_row(left, right=None, before=480):
 
 # -- page screens ----------------------------------------------------------------------------
 
+HELP_COLUMN = FIELD_X + FIELD_WIDTH + 8   # where a full-width field's help button stands
+
 def edit_row(s, items, label=None, help=None, label_width=None):
     """One row of short fields: [(text before the field, answer index, width), ...]. The kinds
     and the read-only look come from the map, as for any field."""
@@ -143,7 +145,8 @@ def edit_row(s, items, label=None, help=None, label_width=None):
         s._edit(index, x, s.y, width)
         x += width + 10
     if help:
-        s._help(help, x, s.y + 2, items[0][1] + 1)
+        # In the column of the other help buttons, unless the row reaches into it.
+        s._help(help, max(x, HELP_COLUMN), s.y + 2, items[0][1] + 1)
     s.y += ROW + GAP
 
 
@@ -171,11 +174,15 @@ def warning(s, text, lines=3):
     s.y += height + 2 * GAP
 
 
-def schedule_table(s, description_width=540):
+def schedule_table(s, description_width=520):
     """The 37 printed lines of a schedule sheet, each with its amount, numbered 1 to 37."""
     rows = [schedule_line_answers(slot) for slot in range(LINES_PER_SHEET)]
     s.table(["Printed line", "Amount"], [description_width, 150], rows,
-            row_labels=[str(slot + 1) for slot in range(LINES_PER_SHEET)])
+            row_labels=[str(slot + 1) for slot in range(LINES_PER_SHEET)],
+            help="Each row is one printed line of the sheet, as the calculation broke the "
+                 "expense descriptions of the accounting worksheet; the amount is the "
+                 "expense's amount as entered there, beside the first line of its description "
+                 "only.")
 
 
 def schedule_screen(page, form, title, selection, inches, heading):

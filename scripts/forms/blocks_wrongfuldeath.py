@@ -60,17 +60,41 @@ def _row(cells, widths, size, bold=False, rule=False, top=40, bottom=40, height=
     return "".join(out) + "\r\n" + cells_rtf + r"\row"
 
 
-def persons_table(headers, widths, rows, size=TABLE_SIZE, number_from=None, padding=40):
+def persons_table(headers, widths, rows, size=TABLE_SIZE, number_from=None, padding=40,
+                  lines_per_row=None):
     """A table of persons: a ruled header row, then one row per person. `rows` holds one list
-    of cell texts per person; with `number_from`, a narrow first column numbers the rows."""
+    of cell texts per person; with `number_from`, a narrow first column numbers the rows. With
+    `lines_per_row`, every row has exactly the height of that many lines: an entry too long for
+    its row is cut there instead of pushing the sheet onto a second one, and the empty rows
+    keep their place as the blank lines of a printed form do."""
     if number_from is not None:
         headers = ["No."] + list(headers)
         widths = [504] + list(widths)
         rows = [[r"\qr %d." % (number_from + n)] + list(row) for n, row in enumerate(rows)]
+    height = -exact_row_height(lines_per_row, size, padding) if lines_per_row else 0
     lines = [_row(headers, widths, size, bold=True, rule=True)]
-    lines += [_row(row, widths, size, top=padding, bottom=padding) for row in rows]
-    lines.append(par("", size=8, after=0))
+    lines += [_row(row, widths, size, top=padding, bottom=padding, height=height)
+              for row in rows]
+    lines.append(PAGE_SAFE_END)
     return lines
+
+
+# The height of a line of Arial (Liberation Sans in LibreOffice) in twips per half-point of
+# font size: 1.149 em.
+LINE_TWIPS_PER_HALF_POINT = 11.49
+
+
+def exact_row_height(lines, size, padding):
+    """The height in twips of a table row that holds `lines` lines of text of `size`
+    half-points between its top and bottom padding, with a little room to spare."""
+    return int(lines * size * LINE_TWIPS_PER_HALF_POINT + 0.5) + 2 * padding + 10
+
+
+# A paragraph to end a table or a page with. It sets no space after itself: LibreOffice carries
+# the space after the last paragraph of a page over the page break and gives it to the first
+# paragraph of the next page instead of that paragraph's own, so a page that ends in a
+# paragraph with \sa0 pulls the first paragraph of the next page against the one below it.
+PAGE_SAFE_END = r"\pard\plain\f4\fs8\par"
 
 
 def person_cells(first, amount=True):
@@ -87,6 +111,8 @@ def person_cells(first, amount=True):
     return cells
 
 
+# The lines of a person's row: two, and one for an entry that wraps.
+PERSON_LINES = 3
 PERSON_HEADERS = [r"Name\line\i relationship\i0 ", "Address", r"Date of\line birth"]
 # Widths of the columns of a person with an amount; they add up to the text width.
 PERSON_WIDTHS = [3528, 3960, 1224, 1368]
@@ -96,7 +122,9 @@ def person_rows(first, count, amount=True, number_from=None, amount_header="Amou
                 padding=40):
     """The persons table of a list: `count` persons, six answers each (five without amount).
     Rows are numbered only where the numbers are the persons' own (not on a continuation
-    sheet, whose template serves every sheet)."""
+    sheet, whose template serves every sheet). Every row has the room of three lines, one
+    more than a person takes, for a long name, relationship or address that wraps; what goes
+    beyond is cut, so a full list never runs onto a second sheet."""
     stride = 6 if amount else 5
     headers = PERSON_HEADERS + ([r"\qr " + amount_header] if amount else [])
     widths = list(PERSON_WIDTHS)
@@ -106,7 +134,8 @@ def person_rows(first, count, amount=True, number_from=None, amount_header="Amou
     if number_from is not None:
         widths[1] -= 504
     rows = [person_cells(first + stride * c, amount) for c in range(count)]
-    return persons_table(headers, widths, rows, number_from=number_from, padding=padding)
+    return persons_table(headers, widths, rows, number_from=number_from, padding=padding,
+                         lines_per_row=PERSON_LINES)
 
 
 def continuation_caption(form, title, sheet_title, number_index=4, count_index=5):
@@ -223,4 +252,28 @@ def screen_check_typed_amount(s, check_index, label, amount_index, help_text):
     s.y -= ROW + GAP
     s._edit(amount_index, amount_x, s.y, AMOUNT_WIDTH)
     s._help(help_text, amount_x + AMOUNT_WIDTH + 8, s.y + 1, amount_index + 1)
+    s.y += ROW + GAP
+
+
+def screen_amount_lines(s, amounts):
+    """Indented amount lines under a check box placed before them, [(index, label), ...], as
+    the builder's check_amounts lays them out; for a check box with another field between it
+    and its amounts (the contingent fee between the attorney fees box and its amounts)."""
+    amount_x = WIDTH - MARGIN - 34 - AMOUNT_WIDTH
+    for index, label in amounts:
+        s._label(label, MARGIN + 28, s.y, amount_x - MARGIN - 36, ROW)
+        s._amount(index, amount_x)
+
+
+def screen_sheet_of(s, number_index=4, count_index=5, help_text=None):
+    """"Sheet a of n" on one row, as a continuation sheet prints it, with a help button that
+    says how the sheets are counted."""
+    width = 50
+    s._label("Sheet", MARGIN, s.y, 40, ROW)
+    s._edit(number_index, MARGIN + 44, s.y, width)
+    s._label("of", MARGIN + 44 + width + 8, s.y, 20, ROW)
+    s._edit(count_index, MARGIN + 44 + width + 32, s.y, width)
+    help_text = help_text or "%s. %s." % (s.map[number_index].meaning,
+                                         s.map[count_index].meaning)
+    s._help(help_text, MARGIN + 44 + 2 * width + 40, s.y + 1, count_index + 1)
     s.y += ROW + GAP

@@ -255,12 +255,15 @@ class Screen:
             self._help(help_text, x + AMOUNT_WIDTH + 8, self.y + 1, index + 1)
         self.y += ROW + GAP
 
-    def memo(self, index, label, lines=3):
+    def memo(self, index, label, lines=3, tab_moves_on=False):
+        """A memo of several lines. With `tab_moves_on` the Tab key leaves it for the next field,
+        as in every other field of the page, instead of typing a tab into the answer."""
         self._entry(index, {"memo"})
         height = 18 * lines + 8
         self._label(label, MARGIN, self.y, LABEL_WIDTH, ROW)
+        props = [("tabChangesFocus", "<bool>true</bool>")] if tab_moves_on else []
         self.widgets.append(Widget("QPlainTextEdit", self._name("mem"), FIELD_X, self.y,
-                                   FIELD_WIDTH, height, [], [("Tag", number(index))]))
+                                   FIELD_WIDTH, height, props, [("Tag", number(index))]))
         self.y += height + GAP
 
     def radio(self, index, label, indent=0):
@@ -271,14 +274,18 @@ class Screen:
                                    [("Tag", number(index))]))
         self.y += ROW + GAP
 
-    def table(self, headers, widths, rows, row_labels=None):
+    def table(self, headers, widths, rows, row_labels=None, help=None):
         """A table of fields: rows of answer indices (None for an empty cell), one header per
-        column. Used for the persons of the lists."""
+        column. Used for the persons of the lists. `help` explains the table by a help button
+        beside its headers (e.g. where a calculation fills its rows)."""
         x0 = MARGIN + (36 if row_labels else 0)
         x = x0
         for header, width in zip(headers, widths):
             self._label(header, x, self.y, width, 20, bold=True)
             x += width + 4
+        if help:
+            first = next(index for row in rows for index in row if index is not None)
+            self._help(help, x + 4, self.y - 1, first + 1)
         self.y += 22
         for r, row in enumerate(rows):
             if row_labels:

@@ -49,6 +49,13 @@ print() {
   left=$(tr -d '\r\n' <"$work/$name.rtf" | grep -oE '/[*<$#+@%&^][0-9]{1,3}/' | head -3 \
     | tr '\n' ' ' || true)
   [ -z "$left" ] || fail "markers are left in $name.rtf: $left"
+  # Both cases leave choices unticked, and the calculation empties their fill-ins: each still
+  # stands on a line, so no bare punctuation is left where an empty fill-in was ("parents,  and
+  # , ," or "held as follows: .").
+  local bare
+  bare=$(tr -d '\r\n' <"$work/$name.rtf" | grep -oE '.{0,40}(, ,| and ,|: \.|No\. \.)' \
+    | head -3 | tr '\n' ' ' || true)
+  [ -z "$bare" ] || fail "an empty fill-in leaves bare punctuation in $name.rtf: $bare"
   pdf=$work/$name.pdf
 }
 
@@ -132,14 +139,14 @@ expect "$front" "PROBATE COURT OF DELAWARE COUNTY, OHIO" "IN RE: EMMA R. KOWALCZ
   "\$13,333.33" "\$412.50" "Olentangy Federal Savings Bank"
 expect $((front + 1)) "IN RE: EMMA R. KOWALCZYK, A MINOR" \
   "Laura M. Kowalczyk and Daniel P. Kowalczyk, have a claim for loss" "\$2,500.00" \
-  "\$16,911.42" "deposited in Olentangy Federal Savings Bank" "Marian T. Holloway" \
+  "\$16,911.42" "deposited in ___Olentangy Federal Savings Bank" "Marian T. Holloway" \
   "April 28, 2025" "Rebecca S. Okafor" "0084412" "(614) 555-0187"
 expect $((front + 2)) "ENTRY SETTING HEARING AND ORDERING NOTICE" "filed on April 28, 2025" \
   "on June 3, 2025 at 9:30 a.m." "MARIAN T. HOLLOWAY, PROBATE JUDGE"
 expect $((front + 3)) "WAIVER OF NOTICE AND CONSENT" "Laura M. Kowalczyk" "Daniel P. Kowalczyk"
 expect $((front + 4)) "ENTRY APPROVING SETTLEMENT OF A MINOR'S CLAIM" "On June 3, 2025" \
   "\$40,000.00" "\$6,842.75" "\$412.50" "\$13,333.33" "\$2,500.00" "\$16,911.42" \
-  "deposited in Olentangy Federal Savings Bank" "within 30 days" \
+  "deposited in ___Olentangy Federal Savings Bank" "within 30 days" \
   "Marian T. Holloway, PROBATE JUDGE"
 expect $((front + 5)) "VERIFICATION OF RECEIPT AND DEPOSIT" "Olentangy Federal Savings Bank" \
   "On June 6, 2025" "\$16,911.42" "ending in 4417" "Emma R. Kowalczyk, a minor" \
@@ -148,7 +155,7 @@ expect $((front + 6)) "REPORT OF DISTRIBUTION OF A MINOR'S CLAIM AND ENTRY" \
   "entry of June 3, 2025" "Gross settlement received \$40,000.00" \
   "Loss of services of the parents Laura M. Kowalczyk and Daniel P. Kowalczyk \$2,500.00" \
   "Total deductions \$23,088.58" "Net proceeds \$16,911.42" \
-  "deposited in Olentangy Federal Savings Bank" "Balance not distributed \$0.00" \
+  "deposited in ___Olentangy Federal Savings Bank" "Balance not distributed \$0.00" \
   "June 12, 2025" "Marian T. Holloway, PROBATE JUDGE"
 
 # --- The adult ward's settlement ------------------------------------------------------------
@@ -178,12 +185,12 @@ expect 2 "Stark Community Credit Union" "\$20,887.75" "ending in 5093" \
   "Patricia H. Romano, Guardian of the Estate of Gerald W. Haskins" "July 14, 2025"
 expect 3 "APPLICATION TO SETTLE CLAIM OF ADULT WARD" "Gerald W. Haskins, born March 2, 1961" \
   "On November 17, 2023" "\$95,000.00" "\$11,260.18" "\$31,666.67" "\$1,185.40" \
-  "Case No. 2024 CV 01562"
+  "Case No. ___2024 CV 01562___"
 expect 4 "GUARDIANSHIP OF GERALD W. HASKINS" "\$50,887.75" "Dolores F. Whitaker" \
   "Patricia H. Romano" "Thomas E. Brandvold" "0061987" "June 16, 2025"
 expect 5 "ENTRY APPROVING SETTLEMENT OF CLAIM OF ADULT WARD" "On July 8, 2025" "\$95,000.00" \
   "\$11,260.18" "\$1,185.40" "\$31,666.67" "\$50,887.75" \
-  "deposited in Lakeshore Savings Bank and Stark Community Credit Union" "within 60 days" \
+  "deposited in ___Lakeshore Savings Bank and Stark Community Credit Union" "within 60 days" \
   "Dolores F. Whitaker, PROBATE JUDGE"
 expect 6 "REPORT OF DISTRIBUTION OF CLAIM OF ADULT WARD AND ENTRY" \
   "Gross settlement received \$95,000.00" "Total deductions \$44,112.25" \

@@ -93,12 +93,13 @@ expect_not() {
 minor=$examples/minor-settlement.tl5
 print_case "$minor" MedExps,Retainer,ApplAttyFees,JEAttyFees,CPID minor 7
 
-# 13.00 hours at $275.00 an hour.
-words="Three Thousand Five Hundred Seventy Five Dollars and No Cents"
-expect minor 1 "APPLICATION FOR ATTORNEY FEES" "took 13.00 hours" "$words (\$3,575.00)" \
-  "allow attorney fees of $words (\$3,575.00)" "Rebecca S. Okafor" \
-  "Attorney Registration No. 0084412"
-expect minor 2 "JUDGMENT ENTRY ALLOWING ATTORNEY FEES" "$words (\$3,575.00)" \
+# 7.25 hours at $275.00 an hour; both parents consent and sign.
+words="One Thousand Nine Hundred Ninety Three Dollars and Seventy Five Cents"
+expect minor 1 "APPLICATION FOR ATTORNEY FEES" "took 7.25 hours" "$words (\$1,993.75)" \
+  "allow attorney fees of $words (\$1,993.75)" "Rebecca S. Okafor" \
+  "Attorney Registration No. 0084412" "Laura M. Kowalczyk, Mother" \
+  "Daniel P. Kowalczyk, Father"
+expect minor 2 "JUDGMENT ENTRY ALLOWING ATTORNEY FEES" "$words (\$1,993.75)" \
   "MARIAN T. HOLLOWAY, PROBATE JUDGE"
 
 # The orthopedic practice's itemization begins on line 21 of sheet 1, with its amount, and its

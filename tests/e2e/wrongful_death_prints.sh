@@ -3,15 +3,20 @@
 # the three worksheets, forms 14.0 to 14.4) and checks the court papers: no marker is left in
 # the RTF, LibreOffice makes one PDF page of each template, no amount line is left without its
 # amount, and names and figures worked out by hand from the case stand on the pages where the
-# forms put them.
+# forms put them. A case made here from the example lists sixty persons with the longest names,
+# relationships and addresses on every form, and proves that each sheet of the lists stays one
+# page.
 #
-# Usage: wrongful_death_prints.sh TOLVANE5_CLI EXAMPLE.tl5
+# Usage: wrongful_death_prints.sh TOLVANE5_CLI EXAMPLE.tl5 SCRIPTS_EXAMPLES_FOLDER
 # With TOLVANE5_E2E_KEEP set to a folder, the RTF and the PDF are copied there for a look.
 set -euo pipefail
 shopt -s inherit_errexit
 
-cli=${1:?usage: wrongful_death_prints.sh TOLVANE5_CLI EXAMPLE.tl5}
-case_file=${2:?usage: wrongful_death_prints.sh TOLVANE5_CLI EXAMPLE.tl5}
+usage="usage: wrongful_death_prints.sh TOLVANE5_CLI EXAMPLE.tl5 SCRIPTS_EXAMPLES_FOLDER"
+cli=${1:?$usage}
+case_file=${2:?$usage}
+builders=${3:?$usage}
+python=${PYTHON:-python3}
 forms=GeneralInformation,KinWk,AccountingWk,TimeWk,14_0,14_01,14_1,14_2,14_3,14_4
 
 fail() {
@@ -19,7 +24,7 @@ fail() {
   exit 1
 }
 
-for tool in soffice pdfinfo pdftotext; do
+for tool in soffice pdfinfo pdftotext "$python"; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup)"
 done
 [ -x "$cli" ] || fail "$cli is not a program"
@@ -29,7 +34,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane5-wrongful-death.XXXXXX")
 keep() {
   if [ -n "${TOLVANE5_E2E_KEEP:-}" ]; then
     mkdir -p "$TOLVANE5_E2E_KEEP"
-    cp "$work"/wrongful-death.* "$TOLVANE5_E2E_KEEP"/ 2>/dev/null || true
+    cp "$work"/*.rtf "$work"/*.pdf "$TOLVANE5_E2E_KEEP"/ 2>/dev/null || true
   fi
   rm -rf "$work"
 }
@@ -118,7 +123,7 @@ absent "$(form 2)" "Sarah Whitcombe Lindqvist"
 expect "$(form 3)" "NEXT OF KIN CONTINUATION SHEET" "Sheet 1 of 1" "Sarah Whitcombe Lindqvist" \
   "719 North Fourth Street" "45,000.00" "Lily M. Whitcombe, a minor" "100,000.00" \
   "Joan L. Whitcombe" "Mother"
-expect "$(form 4)" "ENTRY SETTING HEARING AND ORDERING NOTICE" "June 17, 2025 at 10:00 a.m." \
+expect "$(form 4)" "ENTRY SETTING HEARING AND ORDERING NOTICE" "June 17, 2025, at 10:00 a.m." \
   "at least 14 days" "LAUREL M. OSTRANDER, PROBATE JUDGE"
 # 14.1: the five adults sign; the minor cannot.
 expect "$(form 5)" "WAIVER OF NOTICE AND CONSENT" "Margaret A. Whitcombe" "Robert E. Whitcombe" \
@@ -136,8 +141,50 @@ expect "$(form 8)" "FORM 14.2, PAGE 2" "guardian of her estate" "Laurel M. Ostra
 # 850,000.00 - 349,573.83 = 500,426.17 less medical and subrogation is the 420,934.30 distributed.
 expect "$(form 9)" "REPORT OF DISTRIBUTION" "\$349,573.83" "\$500,426.17" "Tamarack Hills Funeral Home" \
   "Joan L. Whitcombe" "\$420,934.30" "Margaret A. Whitcombe"
-expect "$(form 10)" "FORM 14.3, PAGE 2" "CERTIFICATE OF SERVICE" "July 22, 2025"
+expect "$(form 10)" "FORM 14.3, PAGE 2" "CERTIFICATE OF SERVICE" "July 22, 2025" \
+  "Nathaniel R. Pryce Attorney Registration No. 0071234"
 expect "$(form 11)" "ENTRY APPROVING REPORT OF DISTRIBUTION" "July 21, 2025" \
   "LAUREL M. OSTRANDER, PROBATE JUDGE"
+
+# -- The longest entries: every sheet of a list stays one page ---------------------------------
+# Sixty persons marked on every form, each with a name and a relationship that wrap in their
+# column and a street and a city that wrap in theirs: 14.0 has its front and back and four
+# sheets of each list (58 persons after the first two, 18 to a sheet), 14.1 two copies, 14.2
+# its front, four continuation sheets (55 after the first five) and its back, 14.3 its front,
+# two continuation sheets (53 after the first seven, 39 to a sheet) and its back.
+"$python" - "$builders" "$case_file" "$work/longest.tl5" <<'EOF' \
+  || fail "cannot build the case of the longest entries"
+import pathlib
+import sys
+
+sys.path.insert(0, sys.argv[1])
+from clientfile import ClientFile
+
+case = ClientFile.read(pathlib.Path(sys.argv[2]))
+every_form = ["X", "X", "X", "X", "X", "", "", "1,234,567.89"]
+case.set_worksheet("kin", [
+    [f"Maximilian Christopher Montgomery-Whitfield No. {n + 1}, a minor",
+     f"{n + 1}0 North Wilberforce University Boulevard, Apartment 12B",
+     "Chillicothe Township, Cuyahoga Falls, Ohio 44223-1234",
+     "Granddaughter (child of a predeceased son)", "07/08/2011"] + every_form
+    for n in range(60)])
+case.write(pathlib.Path(sys.argv[3]))
+EOF
+for spec in 14_0:10 14_1:2 14_2:6 14_3:4; do
+  box=${spec%:*}
+  want=${spec#*:}
+  "$cli" print "$work/longest.tl5" --forms "$box" -o "$work/longest-$box.rtf" \
+    --pdf "$work/longest-$box.pdf" >"$work/longest.log" 2>&1 \
+    || fail "printing $box of the longest entries failed: $(cat "$work/longest.log")"
+  found=$(pdfinfo "$work/longest-$box.pdf" | awk '/^Pages:/ {print $2}')
+  [ "$found" = "$want" ] \
+    || fail "$box with the longest entries prints on $found pages, $want expected (spilled over?)"
+done
+# The first next of kin sheet lists the third to the twentieth person, their names whole.
+sheet=$(pdftotext -f 3 -l 3 "$work/longest-14_0.pdf" - | tr -s ' \n' ' ')
+for number in 3 20; do
+  [[ $sheet == *"Whitfield No. $number, a minor"* ]] \
+    || fail "the first next of kin sheet of the longest entries lacks person $number: $sheet"
+done
 
 echo "wrongful_death_prints: $pages pages, names and figures where the forms put them"
