@@ -2,10 +2,12 @@
 // them. Measured for the general information page, for the installed page with the most
 // controls (form 22.4) and for a synthetic page screen far larger than any form (200 bound
 // controls in panels, with help buttons), on an empty case and on the stress case. Runs
-// offscreen.
+// offscreen, with the window active as on the desktop; the counter "calculations" is how often
+// the case was calculated for one display.
 
 #include "stresscase.h"
 
+#include "calc/calculate.h"
 #include "pages/pagescreen.h"
 #include "settings/folders.h"
 #include "shell/applicationlook.h"
@@ -139,8 +141,21 @@ void BM_ShowPage(benchmark::State &state)
     SilentDialogs dialogs;
     TfrmMain window(installation.folders, dialogs);
     window.show();
-    if (state.range(1))
+    // Active, as on the desktop: focus moves into the page and its enter handlers run.
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+    if (state.range(1)) {
         BuildStressCase(window.caseData());
+        // As Open leaves it: the page on screen belongs to the case replaced, never stored.
+        window.pages().forgetCurrentPage();
+    }
+    // Every calculation run shows the busy cursor: counted here, to prove one run per display.
+    int calculations = 0;
+    const BusyCursorHook cursor = SetBusyCursorHook([&calculations](bool busy) {
+        if (busy)
+            ++calculations;
+    });
     const int tag = int(state.range(0));
     for (auto _ : state) {
         window.pages().DisplayAPage(tag);
@@ -149,7 +164,9 @@ void BM_ShowPage(benchmark::State &state)
             break;
         }
     }
+    SetBusyCursorHook(cursor);
     state.counters["controls"] = double(window.pages().panel()->findChildren<QWidget *>().size());
+    state.counters["calculations"] = double(calculations) / double(state.iterations());
     // Deleted controls wait for the event loop; let them go between runs.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

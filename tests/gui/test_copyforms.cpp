@@ -53,6 +53,7 @@ private slots:
     void pickerLabels_data();
     void pickerLabels();
     void pickerLayout();
+    void copyCommandsKeepWhatWasTypedOnTheShownPage();
 
 private:
     TfrmMain &window() { return *m_window; }
@@ -238,6 +239,9 @@ void TestCopyForms::pickerLabels_data()
         << 32
         << QStringList {u"Confidential information of Jo"_s.leftJustified(32, u'x'), u"Short"_s};
     QTest::newRow("form 14.2 front") << 4 << QStringList {u"answer 19"_s, u"answer 6"_s};
+    // A blank entry would name no copy: an empty answer gives the page number.
+    QTest::newRow("form 15.7, second copy still empty")
+        << 27 << QStringList {u"Purchase of a wheelchair van"_s, u"Page 2"_s};
 }
 
 void TestCopyForms::pickerLabels()
@@ -247,6 +251,8 @@ void TestCopyForms::pickerLabels()
     store().NoOfMedExps = 2;
     store().NoOfCPID = 2;
     store().NoOfForm14_2 = 2;
+    store().NoOfForm15_7 = 2;
+    store().Page(27, 0).setText(6, u"Purchase of a wheelchair van"_s);
     store().Page(32, 0).setText(4, u"Confidential information of Jo"_s.leftJustified(40, u'x'));
     store().Page(32, 1).setText(4, u"Short"_s);
     store().Page(4, 0).setText(19, u"answer 19"_s);
@@ -272,6 +278,28 @@ void TestCopyForms::pickerLayout()
     QCOMPARE(picker.ComboBox1->geometry().topLeft(), QPoint(64, 137));
     QCOMPARE(picker.ComboBox1->width(), 273);
     QVERIFY(!(picker.windowFlags() & Qt::WindowCloseButtonHint));
+}
+
+void TestCopyForms::copyCommandsKeepWhatWasTypedOnTheShownPage()
+{
+    // A menu command leaves the field typed into unleft: nothing stored it yet.
+    const auto typeName = [this](const QString &name) {
+        auto *edit = PageControl<QLineEdit>(window(), u"edtName"_s);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+    };
+    typeName(u"Typed before View"_s);
+    window().copyForms().ViewForm(2700);
+    QCOMPARE(store().Page(0, 0).text(0), u"Typed before View"_s);
+
+    addCopies(2700, 1);
+    window().pages().DisplayAPage(0);
+    typeName(u"Typed before Delete"_s);
+    m_dialogs->yesNoAnswers.enqueue(true);
+    window().copyForms().DeleteForm(2700);
+    QCOMPARE(store().NoOfForm15_7, 0);
+    QCOMPARE(store().Page(0, 0).text(0), u"Typed before Delete"_s);
 }
 
 QTEST_MAIN(TestCopyForms)

@@ -56,6 +56,7 @@ private slots:
     void closingAsksToSaveChanges_data();
     void closingAsksToSaveChanges();
     void popupMenuOfTheFields();
+    void enterOnTheTreeOpensItsItem();
     void messageDialog_data();
     void messageDialog();
 };
@@ -247,6 +248,25 @@ void TestMainWindow::popupMenuOfTheFields()
     QVERIFY(!heading->isExpanded());
     emit window->tree()->itemClicked(heading, 0);
     QVERIFY(heading->isExpanded());
+}
+
+void TestMainWindow::enterOnTheTreeOpensItsItem()
+{
+    TestInstallation installation;
+    FakeDialogs dialogs;
+    auto window = ShowMainWindow(installation.folders, dialogs);
+    NavigationTree *tree = window->tree();
+    tree->setFocus();
+    tree->setCurrentItem(tree->item(u"tvwForm14_3B"_s));
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(window->pages().currentPage(), 7);
+    // A heading opens and closes, as on a click.
+    QTreeWidgetItem *heading = tree->item(u"tvwForm14_3"_s);
+    tree->setFocus();
+    tree->setCurrentItem(heading);
+    QTest::keyClick(tree, Qt::Key_Return);
+    QVERIFY(!heading->isExpanded());
+    QVERIFY(dialogs.unexpected.isEmpty());
 }
 
 void TestMainWindow::messageDialog_data()

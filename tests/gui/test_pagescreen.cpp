@@ -9,10 +9,13 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -40,6 +43,7 @@ private slots:
     void enteringAFieldBelowTheViewScrollsToIt();
     void missingScreenFileIsShownAndLeavesAnEmptyPage();
     void leavingAFieldMarksTheCaseOnlyWhenTyped();
+    void changingAMemoRadioButtonOrComboBoxMarksTheCase();
 
 private:
     TfrmMain &window() { return *m_window; }
@@ -143,12 +147,17 @@ void TestPageScreen::styleNamesInAnyCaseAreKnown()
     QCOMPARE(attorney->property("styleName").toString(), u"EditOverrideable"_s);
     auto *signedBy = PageControl<QLineEdit>(window(), u"edtSigned"_s); // "EDITREADONLY"
     QVERIFY(!signedBy->isEnabled());
+    // They look it: azure to override, cornsilk and still black text when read-only.
+    QCOMPARE(attorney->palette().color(QPalette::Base), QColor(0xf0, 0xff, 0xff));
+    QCOMPARE(signedBy->palette().color(QPalette::Base), QColor(0xff, 0xf8, 0xdc));
+    QCOMPARE(signedBy->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
 
     // A double click overrides the lower-case overridable field.
     QTest::mouseClick(attorney, Qt::LeftButton);
     QTest::mouseDClick(attorney, Qt::LeftButton);
     QCOMPARE(attorney->property("styleName").toString(), u"EditOverridden"_s);
     QVERIFY(!attorney->isReadOnly());
+    QCOMPARE(attorney->palette().color(QPalette::Text), QColor(Qt::red));
     QVERIFY(window().store().Page(13, 0).ovRide(7));
     QVERIFY(window().isModified());
 
@@ -254,6 +263,34 @@ void TestPageScreen::leavingAFieldMarksTheCaseOnlyWhenTyped()
     QTest::keyClicks(amount, u"5"_s);
     QTest::keyClick(amount, Qt::Key_Tab);
     QVERIFY(window().isModified());
+}
+
+void TestPageScreen::changingAMemoRadioButtonOrComboBoxMarksTheCase()
+{
+    // Their values are stored only with the page; without the mark, closing would not ask to
+    // save them.
+    window().pages().DisplayAPage(1300);
+    QVERIFY(!window().isModified());
+    const QList<std::function<void()>> changes = {
+        [this] {
+            auto *memo = PageControl<QPlainTextEdit>(window(), u"memNotes"_s);
+            memo->setFocus();
+            QTest::keyClicks(memo, u"x"_s);
+        },
+        [this] {
+            auto *radio = PageControl<QRadioButton>(window(), u"rbtnSecond"_s);
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        },
+        [this] { QTest::keyClick(PageControl<QComboBox>(window(), u"cboChoice"_s), Qt::Key_Down); },
+    };
+    for (const auto &change : changes) {
+        window().setModified(false);
+        change();
+        QVERIFY(window().isModified());
+    }
+    QCOMPARE(window().store().Page(13, 0).text(46), QString()); // not stored before the page is
+    window().pages().DisplayAPage(0);
+    QCOMPARE(window().store().Page(13, 0).text(46), u"x"_s);
 }
 
 QTEST_MAIN(TestPageScreen)

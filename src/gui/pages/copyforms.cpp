@@ -28,8 +28,10 @@ CopyForms::CopyForms(PageHost &host, PageScreen &pages, QWidget *window)
 void CopyForms::ContinuationDlg(int tag)
 {
     try {
-        // The counters are brought up to date before the picker lists the copies.
-        m_pages.CompleteCalculation(false);
+        // The counters are brought up to date before the picker lists the copies. The shown
+        // page is stored first: a menu command leaves the field it was typed into unleft, and
+        // refilling the page from the answers would wipe what was typed.
+        m_pages.CompleteCalculation(true);
         const int page = TagPage(tag);
         int copy = 0;
         const CopyCounter counter = PageAt(page).counter;
@@ -86,6 +88,8 @@ void CopyForms::DeleteForm(int tag)
         ReportError(kBadTag);
         return;
     }
+    // What was typed on the shown page is kept: the page is dropped unstored further down.
+    m_pages.Components2Answers();
     int copy = 0;
     if (m_host.store().counter(form->counter) >= 2 && !PresentContinuationDlg(form->page, copy))
         return;

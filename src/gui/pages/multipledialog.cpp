@@ -1,7 +1,6 @@
 #include "multipledialog.h"
 
 #include "answers/copycommands.h"
-#include "answers/pagecatalogue.h"
 #include "answers/pagenavigation.h"
 #include "messages/reporterror.h"
 #include "shell/dialogfont.h"
@@ -28,13 +27,14 @@ QPushButton *dialogButton(const QString &text, const QString &name, QWidget *par
     return button;
 }
 
-// Pages without a label of their own are listed by page number.
+// Pages without a label of their own are listed by page number, and so is a copy whose
+// naming answer is still empty: a blank entry in the list would name no copy at all.
 QString copyLabel(const TAnswer &store, int page, int copy)
 {
-    const PickerLabelRule &rule = PageAt(page).pickerLabel;
-    if (!rule.pageNumber && rule.answerOfCopy0 < 0)
+    const QString label = PickerLabel(store, page, copy);
+    if (label.trimmed().isEmpty())
         return QStringLiteral("Page ") + QString::number(copy + 1);
-    return PickerLabel(store, page, copy);
+    return label;
 }
 
 } // namespace

@@ -38,13 +38,12 @@ void fillEdit(QLineEdit *edit, const PageAnswers &page)
     const int tag = ControlTag(edit);
     const int index = EditAnswerIndex(tag);
     if (const auto shown = EditDisplayText(tag, page.answers.text(index), page.blankZeroPage)) {
-        if (edit->text() != *shown) {
+        if (edit->text() != *shown)
             edit->setText(*shown);
-            // A long answer shows its beginning, as it reads on paper.
-            if (!edit->hasFocus())
-                edit->setCursorPosition(0);
-        }
     }
+    // A long answer shows its beginning, as it reads on paper, also in a field just left.
+    if (!edit->hasFocus() && edit->cursorPosition() != 0)
+        edit->setCursorPosition(0);
     if (IsOverrideEditStyle(PageStyleOf(edit)))
         applyEditOverrideLook(edit, page.answers.ovRide(index));
 }

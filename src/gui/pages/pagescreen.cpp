@@ -14,12 +14,15 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSequentialAnimationGroup>
@@ -157,6 +160,7 @@ void PageScreen::DisplayPage(int tag)
     const auto cleared = qScopeGuard([this] { m_clearing = false; });
     // Wired before it is shown: making fields read-only or disabled then costs no re-styling.
     wireLevel(panel, panel, 1);
+    wireStoredOnlyControls(panel);
     delete m_scrollBox->widget(); // the empty panel ClearPage left
     installPanel(loaded.release());
     m_clearing = false;
@@ -274,6 +278,19 @@ void PageScreen::wireCheckBox(QWidget *widget)
     connect(box, &QCheckBox::clicked, this, &PageScreen::ControlChange);
     m_wiring[box] |= EnterHandler | ExitHandler;
     box->installEventFilter(this);
+}
+
+void PageScreen::wireStoredOnlyControls(QWidget *pagePanel)
+{
+    // Memos, radio buttons and combo boxes run no handler of the page: their values reach the
+    // answers only when the page is stored. A change still marks the case as modified, so that
+    // closing asks to save it instead of losing it. Filling them puts the flag back.
+    for (auto *memo : pagePanel->findChildren<QPlainTextEdit *>())
+        connect(memo, &QPlainTextEdit::textChanged, this, &PageScreen::ControlChange);
+    for (auto *radio : pagePanel->findChildren<QRadioButton *>())
+        connect(radio, &QRadioButton::clicked, this, &PageScreen::ControlChange);
+    for (auto *combo : pagePanel->findChildren<QComboBox *>())
+        connect(combo, &QComboBox::activated, this, &PageScreen::ControlChange);
 }
 
 void PageScreen::focusFirstField()

@@ -75,6 +75,7 @@ private:
     void wireHelpButton(QWidget *pagePanel, QPushButton *button);
     void wireEdit(QWidget *pagePanel, QWidget *edit);
     void wireCheckBox(QWidget *box);
+    void wireStoredOnlyControls(QWidget *pagePanel);
     void focusFirstField();
     void startFadeIn();
     void stopFadeIn();

@@ -25,7 +25,7 @@ struct BarCommand
 
 // clang-format off
 constexpr BarCommand kCommands[] = {
-    {u"New",            u"New",      u"New case",                        QStyle::SP_FileIcon,            nullptr,           13,  false},
+    {u"New",            u"New",      u"New case",                        QStyle::SP_CustomBase,          NewCasePicture,    13,  false},
     {u"Open",           u"Open",     u"Open a client file",              QStyle::SP_DialogOpenButton,    nullptr,           66,  false},
     {u"Save",           u"Save",     u"Save the case",                   QStyle::SP_DialogSaveButton,    nullptr,           119, false},
     {u"PreviewPrint",   u"Print",    u"Preview and print forms",         QStyle::SP_CustomBase,          PrintPicture,      174, false},

@@ -37,6 +37,30 @@ QPen outline(const QColor &color, qreal width = 3)
 
 } // namespace
 
+QIcon NewCasePicture()
+{
+    return drawn([](QPainter &p) {
+        // A blank sheet with its corner folded, and a plus: a case started afresh.
+        QPainterPath sheet;
+        sheet.moveTo(9, 4);
+        sheet.lineTo(29, 4);
+        sheet.lineTo(39, 14);
+        sheet.lineTo(39, 44);
+        sheet.lineTo(9, 44);
+        sheet.closeSubpath();
+        p.setPen(outline(kNavy, 2.5));
+        p.setBrush(Qt::white);
+        p.drawPath(sheet);
+        p.drawPolyline(QPolygonF({QPointF(29, 4), QPointF(29, 14), QPointF(39, 14)}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kTeal);
+        p.drawEllipse(QRectF(24, 26, 20, 20));
+        p.setPen(outline(Qt::white, 3));
+        p.drawLine(QPointF(34, 30), QPointF(34, 42));
+        p.drawLine(QPointF(28, 36), QPointF(40, 36));
+    });
+}
+
 QIcon PrintPicture()
 {
     return drawn([](QPainter &p) {

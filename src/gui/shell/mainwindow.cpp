@@ -29,6 +29,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -333,6 +334,15 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     switch (static_cast<QKeyEvent *>(event)->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // The tree is no field: Enter there opens its item, as a click does, so the pages can
+        // be reached from the keyboard.
+        if (widget == m_tree) {
+            m_tree->activateCurrentItem();
+            return true;
+        }
+        // Nor is the menu bar, where Enter opens the menu chosen from the keyboard.
+        if (qobject_cast<QMenuBar *>(widget))
+            return QMainWindow::eventFilter(watched, event);
         // Enter moves on as Tab does, in every field, memos included.
         focusNextChild();
         return true;

@@ -1,6 +1,7 @@
 #include "navigationtree.h"
 
-#include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <vector>
 
@@ -19,6 +20,9 @@ NavigationTree::NavigationTree(QWidget *parent)
     setColumnCount(1);
     setExpandsOnDoubleClick(false);
     setUniformRowHeights(true);
+    // On a narrow screen the page leaves the tree little room: a smaller indent keeps more of
+    // each caption readable, and a caption cut short shows whole as a tool tip.
+    setIndentation(14);
     std::vector<QTreeWidgetItem *> parents;
     for (const NavigationEntry &entry : NavigationTreeEntries()) {
         parents.resize(std::size_t(entry.depth));
@@ -43,6 +47,26 @@ void NavigationTree::setItemShown(const QString &name, bool shown)
 {
     if (QTreeWidgetItem *found = item(name))
         found->setHidden(!shown);
+}
+
+void NavigationTree::activateCurrentItem()
+{
+    if (QTreeWidgetItem *current = currentItem())
+        itemClickedOn(current);
+}
+
+bool NavigationTree::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTreeWidget::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QRect shown = visualRect(index);
+    if (index.isValid() && sizeHintForIndex(index).width() > shown.width())
+        QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), shown);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void NavigationTree::itemClickedOn(QTreeWidgetItem *clicked)

@@ -18,9 +18,14 @@ public:
     // Selects the item of that name; an empty or unknown name leaves the selection.
     void selectItem(const QString &name);
     void setItemShown(const QString &name, bool shown);
+    // Enter on the tree does what a click on its current item does.
+    void activateCurrentItem();
 
 signals:
     void commandRequested(NavigationCommand command, int tag);
+
+protected:
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void itemClickedOn(QTreeWidgetItem *item);
