@@ -1,7 +1,7 @@
 // Benchmarks of the document engine: the merge of one dense page, and Preview/Print of every
-// form of the stress case (and of a half-size case, to show the cost grows linearly with the
-// pages). Form pages whose templates are not installed yet are printed from fixture templates of
-// a form's size, so the document has all its pages.
+// form of the stress case (and of cases of a quarter and a half of its size, to show the cost
+// grows linearly with the pages). Form pages whose templates are not installed yet are printed
+// from fixture templates of a form's size, so the document has all its pages.
 
 #include "stresscase.h"
 
@@ -219,16 +219,17 @@ void printEveryForm(benchmark::State &state, bool save)
     const QString workFile = folders.dir.filePath(QStringLiteral("send_temp.rtf"));
     const QList<const PrintBox *> boxes = everyBox();
     const PrintoutHeading heading {QStringLiteral("stress.tl5"), QDate(2025, 4, 21)};
-    qsizetype pages = 0;
-    qsizetype chars = 0;
+    // The last document, counted once the timing is over.
+    QString printed;
     for (auto _ : state) {
         RtfDocument document(theCase.store(), folders.templates, folders.pageData);
         BuildPrintDocument(theCase.store(), document, boxes, heading);
         if (save && !document.SaveDocument(workFile).isEmpty())
             state.SkipWithError("the work file could not be written");
-        pages = document.text().count(QStringLiteral("\\page ")) + 1;
-        chars = document.text().size();
+        printed = document.text();
     }
+    const qsizetype pages = printed.count(QStringLiteral("\\page ")) + 1;
+    const qsizetype chars = printed.size();
     state.counters["pages"] = double(pages);
     state.counters["document_chars"] = double(chars);
     state.counters["per_page"] = benchmark::Counter(double(pages) * double(state.iterations()),
@@ -241,13 +242,13 @@ void BM_BuildPrintDocument(benchmark::State &state)
 {
     printEveryForm(state, false);
 }
-BENCHMARK(BM_BuildPrintDocument)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPrintDocument)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_PrintEveryFormToRtf(benchmark::State &state)
 {
     printEveryForm(state, true);
 }
-BENCHMARK(BM_PrintEveryFormToRtf)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintEveryFormToRtf)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,9 +13,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rtf_house import TEXT_WIDTH, paragraph, table_row, template, write  # noqa: E402
 
 
-# Exact row heights: three lines of 8 points for a person, one line of 9 points for a line slot.
+# Exact row heights: three lines of 8 points for a person, one line of 10 points for a line slot.
 KIN_ROW_TWIPS = 560
 LINE_ROW_TWIPS = 240
+# The line slots print at the size their descriptions are fitted at, so a fitted line fills its
+# column as it was measured.
+LINE_POINTS = 10
 
 
 def heading(title):
@@ -48,11 +51,11 @@ def line_page(title, headers, widths, aligns, slot_order):
     assert sum(widths) == TEXT_WIDTH
     body = heading(title)
     body.append(table_row(["%s%s" % (a, h) for a, h in zip(aligns, headers)],
-                          widths, size=18, bold=True, border_bottom=True))
+                          widths, size=2 * LINE_POINTS, bold=True, border_bottom=True))
     for s in range(49):
         first = 4 * s + 2
         cells = ["%s/*%d/" % (aligns[c], first + slot_order[c]) for c in range(4)]
-        body.append(table_row(cells, widths, size=18, height=-LINE_ROW_TWIPS))
+        body.append(table_row(cells, widths, size=2 * LINE_POINTS, height=-LINE_ROW_TWIPS))
     body.append(r"\pard\plain\f4\fs16\par")
     return template(body)
 

@@ -178,6 +178,8 @@ void TestMergePage::markers_data()
     QTest::newRow("one-line breaks print as line breaks")
         << 3 << u"/*7/"_s << 7 << u"Ann Roe | Bob Roe|x"_s << false << u"Ann Roe\\line Bob Roe|x"_s
         << none;
+    QTest::newRow("one-line breaks side by side and at the start")
+        << 3 << u"/*7/"_s << 7 << u" | a | | b"_s << false << u"\\line a\\line | b"_s << none;
     QTest::newRow("escaped date as typed")
         << 3 << u"/^4/"_s << 4 << u"{soon}"_s << false << u"\\{soon\\}"_s << QList<int> {21180};
     // Inserted text is not searched for markers again.
@@ -243,6 +245,10 @@ void TestMergePage::checkBoxFont_data()
     QTest::newRow("only in capitals")
         << u"{\\rtf1{\\fonttbl{\\f0 Times;}{\\f3 WINGDINGS;}}\\fs24 /&1/ }"_s << QString();
     QTest::newRow("no font table") << u"{\\rtf1 \\f2 Wingdings; /&1/ }"_s << QString();
+    // An entry is read up to its ";", at most 100 characters, also when no ";" follows.
+    QTest::newRow("Wingdings beyond an entry without its semicolon")
+        << u"{\\rtf1{\\fonttbl{\\f0 Times}}"_s + QString(100, u' ') + u"Wingdings /&1/ }"_s
+        << QString();
 }
 
 void TestMergePage::checkBoxFont()

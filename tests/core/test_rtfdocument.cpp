@@ -1,5 +1,6 @@
 #include "answers/casedata.h"
 #include "documents/rtfdocument.h"
+#include "documents/rtftext.h"
 #include "errorrecorder.h"
 #include "messages/commandaborted.h"
 #include "testfiles.h"
@@ -39,12 +40,15 @@ private slots:
     void neverMoreThanOneClosingBrace_data();
     void neverMoreThanOneClosingBrace();
     void nonAsciiBecomesUnicodeEscapes();
+    void savedLineEnds_data();
+    void savedLineEnds();
     void firstPageFileNameAndLaterPages();
     void fileNamesMatchWithoutCase();
     void badPageDataLeavesThePageUnmerged();
     void missingFiles_data();
     void missingFiles();
-    void templateWithoutBodyMarker();
+    void damagedBodyMarker_data();
+    void damagedBodyMarker();
     void saveFailureIsReported();
 
 private:
@@ -248,6 +252,34 @@ void TestRtfDocument::nonAsciiBecomesUnicodeEscapes()
         + QByteArray("\\u233?").repeated(300) + "\\par\r\n}\r\n"));
 }
 
+void TestRtfDocument::savedLineEnds_data()
+{
+    // Whole lines of ASCII that end with CR LF go out in one piece, everything else character by
+    // character: each line end, whatever it was, becomes CR LF, and nothing else changes.
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QByteArray>("bytes");
+    const QString longLine = QString(300, u'a');
+    QTest::newRow("CR LF lines") << u"{a\r\n\r\nb}\r\n"_s << QByteArray("{a\r\n\r\nb}\r\n");
+    QTest::newRow("last line end added") << u"{a}"_s << QByteArray("{a}\r\n");
+    QTest::newRow("line feeds") << u"a\nb\n"_s << QByteArray("a\r\nb\r\n");
+    QTest::newRow("lone carriage returns") << u"a\rb\r"_s << QByteArray("a\r\nb\r\n");
+    QTest::newRow("a lone CR inside a CR LF line")
+        << u"a\rb\r\nc\r\n"_s << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("CR CR LF") << u"a\r\r\nb"_s << QByteArray("a\r\n\r\nb\r\n");
+    QTest::newRow("a letter outside ASCII on a CR LF line") << longLine + u"\u00e9\r\n"_s + longLine
+            + u"\r\n"_s << longLine.toLatin1() + "\\u233?\r\n" + longLine.toLatin1() + "\r\n";
+    QTest::newRow("a letter outside ASCII at the end")
+        << u"x\r\n\u20ac"_s << QByteArray("x\r\n\\u8364?\r\n");
+    QTest::newRow("empty") << QString() << QByteArray();
+}
+
+void TestRtfDocument::savedLineEnds()
+{
+    QFETCH(QString, document);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(RtfFileBytes(document), bytes);
+}
+
 void TestRtfDocument::firstPageFileNameAndLaterPages()
 {
     // A page that opens the document comes from pageN.rtf, an appended one from PAGEN.RTF; on a
@@ -320,10 +352,24 @@ void TestRtfDocument::missingFiles()
     QCOMPARE(document.text(), before);
 }
 
-void TestRtfDocument::templateWithoutBodyMarker()
+void TestRtfDocument::damagedBodyMarker_data()
 {
+    // A body joined behind a marker inside a group would close that group early, and the
+    // document would not open.
+    QTest::addColumn<QString>("templateText");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << u"{\\rtf1\\ansi\r\n\\pard two /*1/\\par\r\n}\r\n"_s
+                             << u"body marker \\'b7 is missing"_s;
+    QTest::newRow("inside a group") << u"{\\rtf1\\ansi{\\v\\'b7}\r\n\\pard two /*1/\\par\r\n}\r\n"_s
+                                    << u"body marker \\'b7 stands inside a group"_s;
+}
+
+void TestRtfDocument::damagedBodyMarker()
+{
+    QFETCH(QString, templateText);
+    QFETCH(QString, reason);
     writeTemplate(u"page1.rtf"_s, kHeader + u"\\pard one\\par\r\n}\r\n"_s);
-    writeTemplate(u"page2.rtf"_s, u"{\\rtf1\\ansi\r\n\\pard two /*1/\\par\r\n}\r\n"_s);
+    writeTemplate(u"page2.rtf"_s, templateText);
     writePageData(1);
     writePageData(2);
     RtfDocument document(m_case.store(), templates(), pageData());
@@ -333,10 +379,10 @@ void TestRtfDocument::templateWithoutBodyMarker()
         const QString before = document.text();
         try {
             document.AddPage(2, 0);
-            QFAIL("a template without its body marker is a damaged installed file");
+            QFAIL("a template whose body marker is missing or misplaced is a damaged file");
         } catch (const InstalledFileError &error) {
             QVERIFY2(error.path().endsWith(u"/page2.rtf"_s), qPrintable(error.path()));
-            QVERIFY2(error.message().contains(u"body marker"_s), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
         }
         QCOMPARE(document.text(), before);
     }

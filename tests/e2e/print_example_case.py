@@ -233,6 +233,45 @@ def check_document(data, pdf, label):
     return printed, rtf_pages
 
 
+# Tokens of the RTF that matter for check boxes: an escaped backslash (so that a "\page" the
+# user typed, which the merge escapes, is no page break), a page break, and a box as the merge
+# writes it.
+BOX_TOKENS = re.compile(r"\\\\|\\page(?![a-z])|\\f(\d+) \\fs20 ([xo])")
+# The code points of the symbol font under which the PDF keeps a ticked and an empty box.
+TICKED, EMPTY = "\uf078", "\uf06f"
+
+
+def check_boxes(data, pdf, printed, label):
+    """Every check box prints as a glyph of the check-box font, embedded in the PDF, and a
+    ticked and an empty box as two different glyphs: each page of the PDF holds as many ticked
+    and empty boxes as the RTF puts on it. Returns the numbers of ticked and empty boxes."""
+    text = data.decode("ascii")
+    font = re.search(r"\\f(\d+)[^;{}]*Wingdings", text)
+    if not font:
+        raise Failure(f"{label}: the font table names no Wingdings for the check boxes")
+    pages = [[0, 0]]
+    for token in BOX_TOKENS.finditer(text):
+        if token.group(0).startswith("\\page"):
+            pages.append([0, 0])
+        elif token.group(1) == font.group(1):
+            pages[-1][token.group(2) == "o"] += 1
+    if len(pages) != len(printed):
+        raise Failure(f"{label}: {len(pages)} pages of boxes for {len(printed)} printed pages")
+    for number, ((ticked, empty), page) in enumerate(zip(pages, printed), 1):
+        shown = (page.count(TICKED), page.count(EMPTY))
+        if shown != (ticked, empty):
+            raise Failure(f"{label}: page {number} prints {shown[0]} ticked and {shown[1]} "
+                          f"empty boxes for the RTF's {ticked} and {empty}: {page}")
+    total = [sum(counts) for counts in zip(*pages)]
+    if not all(total):
+        raise Failure(f"{label}: the case prints {total[0]} ticked and {total[1]} empty boxes; "
+                      f"it needs both to show that they differ")
+    fonts = run(["pdffonts", pdf]).stdout
+    if not re.search(r"^\S*Tolvane5CheckBoxes\s.*\byes\s+yes\b", fonts, re.M):
+        raise Failure(f"{label}: the check-box font is not embedded in the PDF:\n{fonts}")
+    return total
+
+
 def installed_boxes(cli, case, work):
     """Every print box of the program whose templates and page data files are installed."""
     listing = run([cli, "print", case, "--forms", "NoSuchForm", "-o",
@@ -261,7 +300,7 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     cli, case = sys.argv[1:3]
-    for tool in ("soffice", "pdfinfo", "pdftotext"):
+    for tool in ("soffice", "pdfinfo", "pdftotext", "pdffonts"):
         if not shutil.which(tool):
             raise Failure(f"{tool} is missing (run scripts/setup)")
     work = tempfile.mkdtemp(prefix="tolvane5-print-")
@@ -310,7 +349,9 @@ def main():
             first = 2 if "GeneralInformation" in boxes else 1
             if flat != list(range(first, first + len(order))):
                 raise Failure(f"the worksheet printouts stand on the pages {numbers}")
-            print(f"every installed box prints: {len(printed)} pages")
+            ticked, empty = check_boxes(data, os.path.join(work, "all.pdf"), printed, "all")
+            print(f"every installed box prints: {len(printed)} pages, {ticked} ticked and "
+                  f"{empty} empty boxes, each as its own glyph of the check-box font")
     finally:
         keep = os.environ.get("TOLVANE5_E2E_KEEP")
         if keep:

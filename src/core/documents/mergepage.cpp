@@ -161,9 +161,12 @@ QString CheckBoxFontSwitch(const QString &text)
         }
         const QString number = text.mid(pos + 2, digitsEnd - pos - 2);
         const qsizetype semicolon = text.indexOf(u';', digitsEnd);
+        // The entry: up to and including its ";", at most 100 characters.
         const qsizetype entryEnd
-            = semicolon < 0 ? text.size() : std::min(semicolon + 1, digitsEnd + 100);
-        if (text.mid(digitsEnd, entryEnd - digitsEnd).toUpper().contains(u"WINGDINGS"))
+            = std::min({semicolon < 0 ? text.size() : semicolon + 1, digitsEnd + 100, text.size()});
+        if (QStringView(text)
+                .sliced(digitsEnd, entryEnd - digitsEnd)
+                .contains(u"WINGDINGS", Qt::CaseInsensitive))
             return QStringLiteral("\\f") + number + u' ';
         pos = entryEnd;
     }
@@ -227,21 +230,6 @@ QString PageMerger::MergePage(
     const QString boxFont = CheckBoxFontSwitch(text);
     MergePosition &position = CurrentMergePosition();
 
-    // Font sizes that inserted text switches to count as if the template had them. A "\fs"
-    // behind an escaped backslash is text the user typed, not a switch.
-    auto followFontSizes = [this](const QString &inserted) {
-        for (qsizetype at = inserted.indexOf(u"\\fs"); at >= 0;
-             at = inserted.indexOf(u"\\fs", at + 3)) {
-            qsizetype backslashes = 0;
-            while (backslashes < at && inserted.at(at - backslashes - 1) == u'\\')
-                ++backslashes;
-            if (backslashes % 2 == 0 && at + 3 < inserted.size() && isDigit(inserted.at(at + 3))) {
-                const QString padded = inserted + QStringLiteral("    ");
-                m_fontSize = GetNumFromText(padded, at + 3);
-            }
-        }
-    };
-
     // Dates are read against one today for the whole page.
     std::optional<QDate> today;
 
@@ -249,22 +237,40 @@ QString PageMerger::MergePage(
     out.reserve(text.size() + text.size() / 2);
     const QStringView source(text);
     const qsizetype n = text.size();
+    // The scan stops at the fourth-last character.
+    const qsizetype scanEnd = n - 4;
     // Template text from `copied` up to the scan position goes into the result in one piece.
     qsizetype copied = 0;
     auto copyUpTo = [&](qsizetype end) {
         out += source.sliced(copied, end - copied);
         copied = end;
     };
-    const char16_t *chars = source.utf16();
-    qsizetype p = 0;
-    while (p < n - 4) {
-        const char16_t c = chars[p];
-        if (c != u'/') {
-            if (c == u'\\' && chars[p + 1] == u'f' && chars[p + 2] == u's' && isDigit(chars[p + 3]))
-                m_fontSize = GetNumFromText(text, p + 3);
-            ++p;
-            continue;
+    // The scan stops only where a marker may begin (a slash) and where a font size is set
+    // ("\fs" and a digit), both found with fast searches for one character: a size switch by
+    // its "s", the rarest of its letters in a template. Inserted text is not scanned: an answer
+    // that happens to hold "/$5/" prints as typed, so no answer can make the merge loop. The only
+    // size switches inserted are those of a check box (what the user typed is escaped).
+    auto findSizeSwitch = [&](qsizetype from) {
+        for (qsizetype s = source.indexOf(u's', from + 2); s >= 0 && s - 2 < scanEnd;
+             s = source.indexOf(u's', s + 1)) {
+            if (source.at(s - 2) == u'\\' && source.at(s - 1) == u'f' && isDigit(source.at(s + 1)))
+                return s - 2;
         }
+        return n;
+    };
+    // Where the next size switch stands.
+    qsizetype sizeSwitch = findSizeSwitch(0);
+    qsizetype p = 0;
+    while (p < scanEnd) {
+        qsizetype slash = source.indexOf(u'/', p);
+        if (slash < 0)
+            slash = n;
+        // The sizes set before the slash are in force for a check box behind it.
+        for (; sizeSwitch < std::min(slash, scanEnd); sizeSwitch = findSizeSwitch(sizeSwitch + 3))
+            m_fontSize = GetNumFromText(text, sizeSwitch + 3);
+        if (slash >= scanEnd)
+            break;
+        p = slash;
         qsizetype afterSlash = p + 1;
         Marker marker;
         const MarkerScan scan = readMarker(text, p, afterSlash, marker);
@@ -302,6 +308,10 @@ QString PageMerger::MergePage(
         case u'&':
             rendered = boxFont + QStringLiteral("\\fs20 ") + (answer == u"X" ? u'x' : u'o')
                 + QStringLiteral("\\fs") + QString::number(m_fontSize) + QStringLiteral(" \\f4 ");
+            // The box goes back to the size in force; when that is no size (a malformed "\\fs"
+            // left -1), "\\fs-1" switches nothing and the box's 10 points stay in force.
+            if (m_fontSize < 0)
+                m_fontSize = 20;
             break;
         case u'^':
             if (!today)
@@ -314,13 +324,14 @@ QString PageMerger::MergePage(
             break;
         }
         if (overridden && usesOverrideColour(marker.kind))
-            rendered = QStringLiteral("\\cf1 ") + rendered + QStringLiteral("\\cf0 ");
-        // Inserted text is not searched for markers again: an answer that happens to hold
-        // "/$5/" prints as typed, and no answer can make the merge loop.
-        followFontSizes(rendered);
-        out += rendered;
+            out += QStringLiteral("\\cf1 ") + rendered + QStringLiteral("\\cf0 ");
+        else
+            out += rendered;
         p = marker.end;
         copied = p;
+        // A size switch that began among the characters the marker took is gone with them.
+        if (sizeSwitch < p)
+            sizeSwitch = findSizeSwitch(p);
     }
     copyUpTo(n);
     return out;

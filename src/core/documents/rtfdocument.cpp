@@ -48,11 +48,15 @@ const QString &RtfDocument::templateText(const QString &fileName)
     if (const auto found = m_templates.constFind(fileName); found != m_templates.cend())
         return *found;
     const QString text = ReadInstalledText(m_templateFolder, fileName);
-    // A template without its body marker cannot be joined to others; it is a damaged file.
-    if (!text.contains(kBodyMarker))
+    // The body of a template is joined to the first page behind its body marker, so a marker
+    // that is missing or stands inside a group would break the document: the file is damaged.
+    const qsizetype marker = text.indexOf(kBodyMarker);
+    if (marker < 0 || GroupDepthAt(text, marker) != 1)
         throw InstalledFileError(
             QDir::toNativeSeparators(FindInstalledFile(m_templateFolder, fileName)),
-            QStringLiteral("it has no body marker \\'b7"));
+            marker < 0 ? QStringLiteral("it is damaged, its body marker \\'b7 is missing")
+                       : QStringLiteral("it is damaged, its body marker \\'b7 stands inside a "
+                                        "group"));
     // The merge drops whole line breaks only, so the merged page keeps these line ends.
     return *m_templates.insert(fileName, withCrLfLines(text));
 }

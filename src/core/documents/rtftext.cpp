@@ -10,92 +10,130 @@ namespace {
 constexpr std::array<QStringView, 5> kSystemControlWords
     = {u"\\par ", u"\\b0 ", u"\\b ", u"\\cf1 ", u"\\cf0 "};
 
-// How a line break is kept in a one-line answer.
-constexpr QStringView kOneLineBreak = u" | ";
-
-qsizetype systemControlWordAt(const QString &text, qsizetype pos)
+qsizetype systemControlWordAt(QStringView text, qsizetype pos)
 {
     for (QStringView word : kSystemControlWords) {
-        if (QStringView(text).mid(pos).startsWith(word))
+        if (text.sliced(pos).startsWith(word))
             return word.size();
     }
     return 0;
+}
+
+// Whether a text is all ASCII: one reduction without an early exit, so the compiler can handle
+// many characters at a time.
+bool isAscii(QStringView text)
+{
+    const char16_t *c = text.utf16();
+    char16_t bits = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bits |= c[i];
+    return bits < 128;
 }
 
 } // namespace
 
 QString EscapeAnswerText(const QString &answer)
 {
-    // Most answers hold nothing to escape and go in as they are.
     const auto needsEscape = [](QChar c) {
         return c == u'\\' || c == u'{' || c == u'}' || c == u'|' || c.unicode() < 32;
     };
-    if (std::none_of(answer.cbegin(), answer.cend(), needsEscape))
+    const QStringView text(answer);
+    const qsizetype n = text.size();
+    qsizetype i = std::find_if(text.cbegin(), text.cend(), needsEscape) - text.cbegin();
+    // Most answers hold nothing to escape and go in as they are.
+    if (i == n)
         return answer;
     QString escaped;
-    escaped.reserve(answer.size() + 8);
-    for (qsizetype i = 0; i < answer.size(); ++i) {
-        const QChar c = answer.at(i);
+    escaped.reserve(n + 16);
+    // The text from `copied` up to `i` goes in as it stands, in one piece.
+    qsizetype copied = 0;
+    for (; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (!needsEscape(c))
+            continue;
+        if (c == u'|') {
+            // The one-line form of a line break, " | ", prints as a line break. Its first blank
+            // must not belong to a form already taken.
+            const bool lineBreak
+                = i - 1 >= copied && text.at(i - 1) == u' ' && i + 1 < n && text.at(i + 1) == u' ';
+            if (!lineBreak)
+                continue;
+            escaped += text.sliced(copied, i - 1 - copied);
+            escaped += QStringLiteral("\\line ");
+            copied = i + 2;
+            ++i;
+            continue;
+        }
+        escaped += text.sliced(copied, i - copied);
+        copied = i + 1;
         if (c == u'\\') {
-            if (const qsizetype length = systemControlWordAt(answer, i)) {
-                escaped += QStringView(answer).mid(i, length);
+            if (const qsizetype length = systemControlWordAt(text, i)) {
+                escaped += text.sliced(i, length);
                 i += length - 1;
+                copied = i + 1;
             } else {
                 escaped += QStringLiteral("\\\\");
             }
         } else if (c == u'{' || c == u'}') {
             escaped += u'\\';
             escaped += c;
-        } else if (c == u' ' && QStringView(answer).mid(i).startsWith(kOneLineBreak)) {
-            // The one-line form of a line break prints as a line break.
-            escaped += QStringLiteral("\\line ");
-            i += kOneLineBreak.size() - 1;
         } else if (c == u'\t') {
             escaped += QStringLiteral("\\tab ");
-        } else if (c.unicode() >= 32) {
-            escaped += c;
         }
+        // Other control characters are dropped.
     }
+    escaped += text.sliced(copied);
     return escaped;
 }
 
 QByteArray RtfFileBytes(const QString &document)
 {
-    const char16_t *in = reinterpret_cast<const char16_t *>(document.utf16());
-    const qsizetype n = document.size();
-    // One pass over the document: the buffer grows only when escapes need more than the room
-    // given for them at the start.
-    QByteArray bytes(n + n / 16 + 16, Qt::Uninitialized);
+    const QStringView text(document);
+    const char16_t *in = text.utf16();
+    const qsizetype n = text.size();
+    // A plain character takes one byte, so while the room left is at least the characters left,
+    // plain characters need no check; only the longer forms of the others do. The longest is
+    // nine bytes ("\u-32768?"); the last line end takes two.
+    constexpr qsizetype kLongest = 9;
+    QByteArray bytes(n + n / 16 + kLongest + 2, Qt::Uninitialized);
     char *out = bytes.data();
-    char *end = out + bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = in[i];
-        if (c < 128 && c != u'\r' && c != u'\n') {
-            if (out == end) [[unlikely]] {
-                const qsizetype written = out - bytes.data();
-                bytes.resize(2 * bytes.size());
-                out = bytes.data() + written;
-                end = bytes.data() + bytes.size();
-            }
-            *out++ = char(c);
+    const auto makeRoom = [&](qsizetype charactersLeft) {
+        const qsizetype written = out - bytes.data();
+        if (bytes.size() - written < charactersLeft + kLongest + 2) {
+            bytes.resize(2 * bytes.size() + charactersLeft);
+            out = bytes.data() + written;
+        }
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        // The document goes line by line, each up to and including its line feed.
+        const qsizetype lineFeed = text.indexOf(u'\n', i);
+        const qsizetype end = lineFeed < 0 ? n : lineFeed + 1;
+        // Nearly every line is ASCII and ends with CR LF: it goes out as it stands.
+        const bool crLf = lineFeed > i && in[lineFeed - 1] == u'\r';
+        if (crLf && !text.sliced(i, lineFeed - 1 - i).contains(u'\r')
+            && isAscii(text.sliced(i, end - i))) {
+            for (qsizetype k = i; k < end; ++k)
+                *out++ = char(in[k]);
+            i = end;
             continue;
         }
-        // The longest form of a character ("\\u-32768?") and the last CR LF fit.
-        if (end - out < 12) {
-            const qsizetype written = out - bytes.data();
-            bytes.resize(2 * bytes.size() + 12);
-            out = bytes.data() + written;
-            end = bytes.data() + bytes.size();
-        }
-        if (c == u'\r') {
-            *out++ = '\r';
-            *out++ = '\n';
-            if (i + 1 < n && in[i + 1] == u'\n')
-                ++i;
-        } else if (c == u'\n') {
-            *out++ = '\r';
-            *out++ = '\n';
-        } else {
+        // Otherwise character by character.
+        for (; i < end; ++i) {
+            const char16_t c = in[i];
+            if (c < 128 && c != u'\r' && c != u'\n') {
+                *out++ = char(c);
+                continue;
+            }
+            makeRoom(n - i);
+            if (c == u'\r' || c == u'\n') {
+                // A line ends with CR LF, whichever of them the text had.
+                *out++ = '\r';
+                *out++ = '\n';
+                if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n')
+                    ++i;
+                continue;
+            }
             // RTF takes the code unit as a signed 16-bit number; "?" is the stand-in for
             // readers without Unicode. A character beyond U+FFFF goes as its two halves; a half
             // without its partner (a damaged text) prints as U+FFFD, as the client file keeps it.
@@ -111,11 +149,6 @@ QByteArray RtfFileBytes(const QString &document)
     }
     // Every line ends with CR LF, the last one too.
     if (out != bytes.data() && out[-1] != '\n') {
-        if (end - out < 2) {
-            const qsizetype written = out - bytes.data();
-            bytes.resize(bytes.size() + 2);
-            out = bytes.data() + written;
-        }
         *out++ = '\r';
         *out++ = '\n';
     }
@@ -138,4 +171,19 @@ void TrimClosingBrace(QString &text)
         }
     }
     text.truncate(end);
+}
+
+int GroupDepthAt(QStringView text, qsizetype position)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < position; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\\')
+            ++i; // an escaped brace or backslash, or the first letter of a control word
+        else if (c == u'{')
+            ++depth;
+        else if (c == u'}')
+            --depth;
+    }
+    return depth;
 }

@@ -21,5 +21,8 @@ QByteArray RtfFileBytes(const QString &document);
 // (the trimming stops right after it).
 void TrimClosingBrace(QString &text);
 
+// How many groups are open at `position` of an RTF text, the document's own group counted.
+int GroupDepthAt(QStringView text, qsizetype position);
+
 // The escaped body marker that separates a template's header from its body.
 inline constexpr QStringView kBodyMarker = u"\\'b7";

@@ -73,7 +73,8 @@ QList<FittedLine> fitDescriptions(const WorksheetGrid &grid, double inches)
 // Slot s of a line printout uses answers 4s + 2 to 4s + 5. `fillSlot` writes one line.
 template<typename FillSlot>
 void sendLinePrintout(TAnswer &store, RtfDocument &document, const PrintoutHeading &heading,
-    int page, const WorksheetGrid &grid, double inches, FillSlot fillSlot)
+    int page, const QString &firstPageFile, const WorksheetGrid &grid, double inches,
+    FillSlot fillSlot)
 {
     const AnswerList answers = startPrintout(store, page, heading);
     const QList<FittedLine> lines = fitDescriptions(grid, inches);
@@ -87,7 +88,7 @@ void sendLinePrintout(TAnswer &store, RtfDocument &document, const PrintoutHeadi
                 break;
             fillSlot(answers, 4 * s + 2, lines.at(n));
         }
-        document.AddPage(page, QStringLiteral("page%1.rtf").arg(page));
+        document.AddPage(page, firstPageFile);
     }
 }
 
@@ -126,7 +127,8 @@ void SendKinWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &hea
 void SendAccountingWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &heading)
 {
     const WorksheetGrid &grid = store.worksheets().ASchedList;
-    sendLinePrintout(store, document, heading, kAccountingPage, grid, kAccountingDescriptionInches,
+    sendLinePrintout(store, document, heading, kAccountingPage, QStringLiteral("page29.rtf"), grid,
+        kAccountingDescriptionInches,
         [&grid](const AnswerList &answers, int first, const FittedLine &line) {
             answers.setText(first, line.text);
             if (!line.firstOfRow)
@@ -140,7 +142,8 @@ void SendAccountingWk(TAnswer &store, RtfDocument &document, const PrintoutHeadi
 void SendTimeWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &heading)
 {
     const WorksheetGrid &grid = store.worksheets().TSchedList;
-    sendLinePrintout(store, document, heading, kTimePage, grid, kTimeDescriptionInches,
+    sendLinePrintout(store, document, heading, kTimePage, QStringLiteral("Page30.rtf"), grid,
+        kTimeDescriptionInches,
         [&grid](const AnswerList &answers, int first, const FittedLine &line) {
             answers.setText(first + 1, line.text);
             if (!line.firstOfRow)
