@@ -1,6 +1,7 @@
 # Converts the manual to PDF with LibreOffice:
-#   cmake -DSOFFICE=soffice -DSOURCE=docs/manual.html -DOUTPUT=.../tolvane5.pdf -P manual-pdf.cmake
-# Does nothing when OUTPUT is newer than SOURCE. LibreOffice runs with a profile of its own in a
+#   cmake -DSOFFICE=soffice -DSOURCE=docs/manual.html -DOUTPUT=.../tolvane5.pdf
+#         [-DPICTURES=data/Help/tutorial/images] -P manual-pdf.cmake
+# Does nothing when OUTPUT is newer than SOURCE and than every picture in PICTURES. LibreOffice runs with a profile of its own in a
 # scratch folder, so it never touches the user's and can run beside other conversions.
 cmake_minimum_required(VERSION 3.25)
 
@@ -16,7 +17,21 @@ endif()
 if(NOT EXISTS "${SOURCE}")
     message(FATAL_ERROR "manual-pdf: the manual's source ${SOURCE} is missing")
 endif()
-if(EXISTS "${OUTPUT}" AND "${OUTPUT}" IS_NEWER_THAN "${SOURCE}")
+set(inputs "${SOURCE}")
+if(DEFINED PICTURES AND NOT "${PICTURES}" STREQUAL "")
+    file(GLOB pictures "${PICTURES}/*.png")
+    list(APPEND inputs ${pictures})
+endif()
+set(up_to_date FALSE)
+if(EXISTS "${OUTPUT}")
+    set(up_to_date TRUE)
+    foreach(input IN LISTS inputs)
+        if(NOT "${OUTPUT}" IS_NEWER_THAN "${input}")
+            set(up_to_date FALSE)
+        endif()
+    endforeach()
+endif()
+if(up_to_date)
     return()
 endif()
 

@@ -107,10 +107,16 @@ done
 must_be_file opt/tolvane5/tolvane5.pdf
 if command -v pdftotext >/dev/null && [ -f "$program/tolvane5.pdf" ]; then
   manual=$(pdftotext "$program/tolvane5.pdf" - 2>/dev/null || true)
-  for words in "Installing Tolvane5" "Where your files are" "Previewing and printing"; do
+  for words in "Installing Tolvane5" "A wrongful-death case, step by step" \
+    "Where your files are" "Previewing and printing"; do
     [[ "$manual" == *"$words"* ]] || fail "the manual lacks the section \"$words\""
   done
+  # The pictures of the program are in the manual, not left behind as links.
+  pictures=$(pdfimages -list "$program/tolvane5.pdf" 2>/dev/null | tail -n +3 | wc -l)
+  ((pictures > 0)) || fail "the manual shows no pictures"
 fi
+# Help > Tutorial opens the tutorial from the program folder.
+must_be_file opt/tolvane5/Help/tutorial/tutorial_toc.htm
 
 alias_conf=60-tolvane5-wingdings.conf
 same_as "$source/data/fonts/Tolvane5CheckBoxes.ttf" \

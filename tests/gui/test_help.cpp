@@ -9,10 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +45,8 @@ private slots:
     void onlineHelp_data();
     void onlineHelp();
     void aboutBox();
+    void installedTutorialHoldsTogether();
+    void manualPicturesKeepTheirProportions();
 
 private:
     TfrmMain &window() { return *m_window; }
@@ -122,22 +128,30 @@ void TestHelp::installedDocuments()
 void TestHelp::onlineHelp_data()
 {
     QTest::addColumn<QByteArray>("siteFile"); // empty: no file
-    QTest::addColumn<QString>("opened");
-    QTest::newRow("no site file") << QByteArray() << QString();
-    QTest::newRow("empty site file") << QByteArray("\n") << QString();
-    QTest::newRow("site") << QByteArray("https://www.example.org\n")
+    QTest::addColumn<bool>("tutorialInstalled");
+    QTest::addColumn<QString>("opened"); // a path: in the program folder
+    const QString tutorial = u"Help/tutorial/tutorial_toc.htm"_s;
+    QTest::newRow("no site file") << QByteArray() << false << QString();
+    QTest::newRow("empty site file") << QByteArray("\n") << false << QString();
+    QTest::newRow("no site, the tutorial instead") << QByteArray() << true << tutorial;
+    QTest::newRow("site") << QByteArray("https://www.example.org\n") << true
                           << u"https://www.example.org/help/tolvane5/default.htm"_s;
     QTest::newRow("site in a folder, with a slash")
-        << QByteArray("  https://www.example.org/tolvane/  \r\n")
+        << QByteArray("  https://www.example.org/tolvane/  \r\n") << false
         << u"https://www.example.org/tolvane/help/tolvane5/default.htm"_s;
 }
 
 void TestHelp::onlineHelp()
 {
     QFETCH(QByteArray, siteFile);
+    QFETCH(bool, tutorialInstalled);
     QFETCH(QString, opened);
     if (!siteFile.isEmpty())
         QVERIFY(writeFile(program(u"update-site.txt"_s), siteFile));
+    if (tutorialInstalled)
+        QVERIFY(writeFile(program(u"Help/tutorial/tutorial_toc.htm"_s), "contents"));
+    if (opened.startsWith(u"Help/"))
+        opened = QUrl::fromLocalFile(QFileInfo(program(opened)).absoluteFilePath()).toString();
     window().menus().action(u"mnuTableOfContents"_s)->trigger();
     if (opened.isEmpty()) {
         QVERIFY(m_dialogs->openedWithDesktop.isEmpty());
@@ -165,6 +179,57 @@ void TestHelp::aboutBox()
     });
     window().menus().action(u"mnuAbout"_s)->trigger();
     QVERIFY(shown);
+}
+
+void TestHelp::installedTutorialHoldsTogether()
+{
+    // The tutorial as the build places it beside the program: every page, picture and style
+    // sheet it refers to is there. (The manual, converted when the package is built, and the
+    // web are not checked.)
+    const QDir folder(QStringLiteral(TOLVANE5_BIN_DIR "/Help/tutorial"));
+    QVERIFY2(folder.exists(u"tutorial_toc.htm"_s), qPrintable(folder.path()));
+    const QRegularExpression reference(uR"((?:href|src)\s*=\s*"([^"#]*)[^"]*")"_s);
+    const QStringList pages = folder.entryList({u"*.htm"_s}, QDir::Files);
+    QVERIFY(pages.size() > 1);
+    QStringList missing;
+    for (const QString &page : pages) {
+        QFile file(folder.filePath(page));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch &match : reference.globalMatch(html)) {
+            const QString target = match.captured(1);
+            if (target.isEmpty() || target.contains(u':') || target.endsWith(u"tolvane5.pdf"))
+                continue;
+            if (!QFileInfo::exists(folder.filePath(target)))
+                missing.append(page + u" -> "_s + target);
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
+}
+
+void TestHelp::manualPicturesKeepTheirProportions()
+{
+    // LibreOffice lays a picture of the manual out at the width and height the page gives it
+    // (a width alone it ignores): a picture retaken at another size must not come out
+    // squeezed, or missing.
+    const QDir docs(QStringLiteral(TOLVANE5_TEST_DATA "/../../docs"));
+    QFile manual(docs.filePath(u"manual.html"_s));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(manual.readAll());
+    const QRegularExpression picture(uR"re(<img src="([^"]+)" width="(\d+)" height="(\d+)")re"_s);
+    qsizetype pictures = 0;
+    for (const QRegularExpressionMatch &match : picture.globalMatch(html)) {
+        ++pictures;
+        const QSize size = QImageReader(docs.filePath(match.captured(1))).size();
+        QVERIFY2(size.isValid(), qPrintable(match.captured(1)));
+        const int width = match.captured(2).toInt();
+        const int height = match.captured(3).toInt();
+        // Within the rounding of the height to a whole pixel.
+        QVERIFY2(std::abs(width * size.height() - height * size.width()) <= size.width(),
+            qPrintable(match.captured(1)));
+    }
+    QVERIFY(pictures > 0);
+    QCOMPARE(pictures, html.count(u"<img"_s));
 }
 
 QTEST_MAIN(TestHelp)

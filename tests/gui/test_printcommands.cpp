@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -190,8 +191,13 @@ void TestPrintCommands::selectAllTicksEveryBox()
     QCOMPARE(menu.size(), 1);
     QCOMPARE(menu.constFirst()->text(), u"Select All"_s);
     QCOMPARE(dialog.contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(dialog.lblTicked->text(), u"No form ticked"_s);
+    dialog.checkBox(u"cbxTimeWk"_s)->click();
+    QCOMPARE(dialog.lblTicked->text(), u"1 form ticked"_s);
     menu.constFirst()->trigger();
     QCOMPARE(dialog.tickedBoxes().size(), qsizetype(PrintBoxes().size()));
+    // The count covers the tabs out of sight.
+    QCOMPARE(dialog.lblTicked->text(), u"%1 forms ticked"_s.arg(PrintBoxes().size()));
 }
 
 void TestPrintCommands::previewPrintHandsTheTickedFormsToTheWordProcessor()

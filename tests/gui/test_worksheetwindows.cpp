@@ -12,6 +12,7 @@
 #include "worksheets/worksheethost.h"
 #include "worksheets/worksheetwindows.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -134,8 +135,11 @@ private slots:
     void clearCategoriesFromTheContextMenu();
     void timeSpent_data();
     void timeSpent();
+    void clickIntoAFigureReplacesIt();
     void timeDateShownAsStored();
     void newTimeEntryShowsTheDefaultRate();
+    void emptyRowShowsAsANewEntry();
+    void longCellsShowWholeOnHover();
     void gridWithoutRows();
 
     void closingCopiesBackAndRecalculates();
@@ -310,6 +314,11 @@ void TestWorksheetWindows::layout()
         shown.append(box->text());
     for (const QString &expected : captions)
         QVERIFY2(shown.contains(expected), qPrintable(expected));
+
+    // Only the group titles and the column headers are bold; the captions inside the groups
+    // are not.
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        QVERIFY2(!button->font().bold(), qPrintable(button->objectName()));
 
     // Every control lies inside the window and inside its group.
     for (QWidget *child : window.findChildren<QWidget *>()) {
@@ -779,6 +788,22 @@ void TestWorksheetWindows::timeSpent()
     QVERIFY(m_host->fakeDialogs.reportedCodes.isEmpty());
 }
 
+void TestWorksheetWindows::clickIntoAFigureReplacesIt()
+{
+    // Leaving the description stores the new entry, and its time spent comes back as 0.00; a
+    // click into that field and a figure typed must give the figure, not "0.750.00" read as 0.
+    TfrmWorksheet &window = open(WorksheetKind::Time);
+    type(window.memo(u"memDescription"_s), u"Letter to the insurer"_s);
+    QLineEdit *spent = window.edit(u"edtTimeSpent"_s);
+    QTest::mouseClick(spent, Qt::LeftButton, {}, QPoint(4, spent->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), spent);
+    QCOMPARE(spent->text(), u"0.00"_s);
+    QTRY_COMPARE(spent->selectedText(), u"0.00"_s);
+    QTest::keyClicks(spent, u"0.75"_s);
+    leave(spent);
+    QCOMPARE(m_host->grids.TSchedList.cell(2, 0), u"0.75"_s);
+}
+
 void TestWorksheetWindows::timeDateShownAsStored()
 {
     // A date typed with hyphens keeps them: the panel shows the cell as stored, so saving the
@@ -800,11 +825,43 @@ void TestWorksheetWindows::newTimeEntryShowsTheDefaultRate()
     QCOMPARE(rate->text(), u"  150.00"_s);
     type(window.memo(u"memDescription"_s), u"Letter to insurer"_s);
     leave(window.memo(u"memDescription"_s));
+    // The rate is stored in the money format although the focus never left its field, so the
+    // column reads alike in every row.
     QCOMPARE(m_host->grids.TSchedList.row(1),
-        QStringList({u"Letter to insurer"_s, QString(), u"0.00"_s, u"  150.00"_s}));
-    // The rate field itself gets the money format when the focus leaves it.
-    leave(rate);
-    QCOMPARE(m_host->grids.TSchedList.cell(3, 1), u"$150.00"_s);
+        QStringList({u"Letter to insurer"_s, QString(), u"0.00"_s, u"$150.00"_s}));
+    QCOMPARE(rate->text(), u"$150.00"_s);
+    QCOMPARE(shownColumn(window, 3), (QStringList {QString(), u"$150.00"_s}));
+}
+
+void TestWorksheetWindows::emptyRowShowsAsANewEntry()
+{
+    // The one empty row of a new case is the first entry still to be made.
+    m_host->hourlyRate = 150;
+    TfrmWorksheet &window = open(WorksheetKind::Time);
+    QLineEdit *rate = window.edit(u"edtHourlyRate"_s);
+    QCOMPARE(rate->text(), u"  150.00"_s);
+    QVERIFY(!window.WorksheetNeedsUpdating);
+    type(window.memo(u"memDescription"_s), u"Intake"_s);
+    leave(window.memo(u"memDescription"_s));
+    QCOMPARE(m_host->grids.TSchedList.row(0),
+        QStringList({u"Intake"_s, QString(), u"0.00"_s, u"$150.00"_s}));
+
+    // A row with anything in it shows what it holds, an empty rate included.
+    m_host->grids.TSchedList.setRowCount(2);
+    m_host->grids.TSchedList.setCell(1, 1, u"6/3/2024"_s);
+    window.LoadStringGrid();
+    window.Navigate(NavigatorMove::Last);
+    QCOMPARE(window.selectedRow(), 1);
+    QCOMPARE(rate->text(), QString());
+    QCOMPARE(window.edit(u"edtDate"_s)->text(), u"6/3/2024"_s);
+}
+
+void TestWorksheetWindows::longCellsShowWholeOnHover()
+{
+    fillColumn(m_host->grids.ASchedList, 0, {u"Riverside Hospital | Emergency care"_s});
+    TfrmWorksheet &window = open(WorksheetKind::Accounting);
+    QCOMPARE(window.StringGrid->item(0, 0)->toolTip(), u"Riverside Hospital\nEmergency care"_s);
+    QCOMPARE(window.StringGrid->item(0, 3)->toolTip(), QString());
 }
 
 void TestWorksheetWindows::gridWithoutRows()

@@ -31,6 +31,15 @@ const QString &WorksheetGrid::cell(int column, int row) const
     return m_rows.at(row).at(column);
 }
 
+bool WorksheetGrid::rowIsEmpty(int row) const
+{
+    for (const QString &cell : m_rows.at(row)) {
+        if (!cell.isEmpty())
+            return false;
+    }
+    return true;
+}
+
 void WorksheetGrid::setCell(int column, int row, const QString &text)
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= m_columnCount)

@@ -24,6 +24,8 @@ public:
 
     const QStringList &row(int row) const { return m_rows.at(row); }
     QStringList &row(int row) { return m_rows[row]; }
+    // Every cell of the row is empty.
+    bool rowIsEmpty(int row) const;
 
     bool operator==(const WorksheetGrid &other) const = default;
 

@@ -35,6 +35,12 @@ void HelpCommands::TableofContentsClick()
 {
     const UpdateSite site = ReadUpdateSite(m_folders.program);
     if (!site.configured() || site.base.host().isEmpty()) {
+        // Without a web site the help on this computer stands in: the tutorial opens on its
+        // table of contents, which leads to the manual too.
+        const QFileInfo tutorial(tutorialPath());
+        if (tutorial.isReadable()
+            && m_dialogs.openWithDesktop(QUrl::fromLocalFile(tutorial.absoluteFilePath())))
+            return;
         m_dialogs.showInformation(m_window,
             QStringLiteral("No online help is set up for this installation. The manual and the "
                            "tutorial of the Help menu are on this computer."));

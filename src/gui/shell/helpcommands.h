@@ -13,6 +13,7 @@ class HelpCommands
 public:
     HelpCommands(QWidget *window, const Folders &folders, UserDialogs &dialogs);
 
+    // The online help of the maker's site; without a site, the tutorial's table of contents.
     void TableofContentsClick();
     void Manual1Click();
     void TutorialClick();

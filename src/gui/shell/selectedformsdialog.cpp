@@ -39,6 +39,7 @@ TfrmSelectedForms::TfrmSelectedForms(QWidget *parent)
         for (const PrintBox *box : PrintBoxesOfTab(tab)) {
             auto *check = new QCheckBox(QString::fromUtf16(box->caption), page);
             check->setObjectName(QString::fromUtf16(box->name));
+            connect(check, &QCheckBox::toggled, this, &TfrmSelectedForms::showTickedCount);
             boxes->addWidget(check);
             m_boxes.append(check);
         }
@@ -57,7 +58,12 @@ TfrmSelectedForms::TfrmSelectedForms(QWidget *parent)
     btnOk->setDefault(true);
     CancelBtn = new QPushButton(QStringLiteral("Close"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    // The boxes ticked on the other tabs are out of sight: the count keeps them in mind.
+    lblTicked = new QLabel(this);
+    lblTicked->setObjectName(QStringLiteral("lblTicked"));
     buttons->addWidget(btnSavePdf);
+    buttons->addSpacing(12);
+    buttons->addWidget(lblTicked);
     buttons->addStretch(1);
     buttons->addWidget(btnOk);
     buttons->addWidget(CancelBtn);
@@ -73,7 +79,16 @@ TfrmSelectedForms::TfrmSelectedForms(QWidget *parent)
     setContextMenuPolicy(Qt::ActionsContextMenu);
     addAction(selectAll);
 
+    showTickedCount();
     resize(600, 390);
+}
+
+void TfrmSelectedForms::showTickedCount()
+{
+    const qsizetype ticked = tickedBoxes().size();
+    lblTicked->setText(ticked == 0 ? QStringLiteral("No form ticked")
+            : ticked == 1          ? QStringLiteral("1 form ticked")
+                                   : QStringLiteral("%1 forms ticked").arg(ticked));
 }
 
 QList<const PrintBox *> TfrmSelectedForms::tickedBoxes() const

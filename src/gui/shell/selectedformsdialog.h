@@ -4,6 +4,7 @@
 #include <QList>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 struct PrintBox;
@@ -30,7 +31,10 @@ public:
     QPushButton *btnOk = nullptr;
     QPushButton *btnSavePdf = nullptr;
     QPushButton *CancelBtn = nullptr;
+    QLabel *lblTicked = nullptr; // how many boxes are ticked, on every tab
 
 private:
+    void showTickedCount();
+
     QList<QCheckBox *> m_boxes;
 };

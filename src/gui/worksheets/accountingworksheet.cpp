@@ -13,32 +13,32 @@ const QString kWrongfulDeathGroup = QStringLiteral("grpWrongfulDeath");
 const QString kMinorsGroup = QStringLiteral("grpMinorsAdultWards");
 
 constexpr EntryGroup kGroups[] = {
-    {u"grpWrongfulDeath", u" Wrongful Death ", QRect(320, 2, 344, 170), true},
-    {u"grpMinorsAdultWards", u"Minors/Adult Wards", QRect(672, 2, 320, 170), true},
+    {u"grpWrongfulDeath", u" Wrongful Death ", QRect(296, 2, 356, 170), true},
+    {u"grpMinorsAdultWards", u"Minors/Adult Wards", QRect(660, 2, 332, 170), true},
 };
 
 // The buttons of a group stand in two columns, the first as wide as the widest caption
-// ("Settlmt/Judgmt/Offer"), the second of four rows at most.
-constexpr int kFirstColumnWidth = 168;
+// ("Settlmt/Judgmt/Offer"), the second of four rows at most; both a little wider than their
+// longest caption needs.
+constexpr int kFirstColumnWidth = 176;
 constexpr QRect radio(int position, int rows, int secondColumnWidth)
 {
     const bool first = position < rows;
-    return QRect(first ? 10 : 10 + kFirstColumnWidth,
-        26 + 35 * (first ? position : position - rows),
+    return QRect(first ? 8 : 8 + kFirstColumnWidth, 26 + 35 * (first ? position : position - rows),
         first ? kFirstColumnWidth - 4 : secondColumnWidth, 28);
 }
 constexpr QRect deathRadio(int position)
 {
-    return radio(position, 4, 160);
+    return radio(position, 4, 168);
 }
 constexpr QRect minorsRadio(int position)
 {
-    return radio(position, 3, 136);
+    return radio(position, 3, 144);
 }
 
 constexpr EntryControl kControls[] = {
-    {u"memDescription", EntryKind::Memo, u"Description", -1, QRect(8, 26, 304, 104),
-        QRect(8, 4, 300, 20)},
+    {u"memDescription", EntryKind::Memo, u"Description", -1, QRect(8, 26, 280, 104),
+        QRect(8, 4, 276, 20)},
     {u"edtAmountDue", EntryKind::Edit, u"Amount Due", -1, QRect(108, 140, 180, 28),
         QRect(8, 140, 96, 28), FieldFormat::Money},
     {u"rbtnSettlement", EntryKind::RadioButton, u"Settlmt/Judgmt/Offer", WrongfulDeath,

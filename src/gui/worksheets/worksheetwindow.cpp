@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -76,6 +77,20 @@ QString memoText(const QString &cell)
     QString lines = BarsToLineBreaks(cell);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return lines;
+}
+
+// The text a formatted field gets when the focus leaves it.
+QString formatted(FieldFormat format, const QString &text)
+{
+    switch (format) {
+    case FieldFormat::Money:
+        return MoneyFormat(text);
+    case FieldFormat::Hours:
+        return HoursFormat(text);
+    case FieldFormat::None:
+        break;
+    }
+    return text;
 }
 
 // The panel is refilled after every save; a field that already shows the text keeps its cursor
@@ -300,14 +315,17 @@ void TfrmWorksheet::buildGrid()
 
 void TfrmWorksheet::applyFonts()
 {
-    // Set on every control: under the application's style sheet a font set on the window does
-    // not reach the controls inside its groups.
-    const QFont regular = DialogFont(kControlFontSize);
+    // Set on every control, the weight included: a control inherits what its font leaves
+    // unset, and the groups' titles are bold.
+    QFont regular = DialogFont(kControlFontSize);
+    regular.setBold(false);
     QFont bold = regular;
     bold.setBold(true);
     for (QWidget *child : findChildren<QWidget *>())
         child->setFont(qobject_cast<QGroupBox *>(child) ? bold : regular);
+    // The header paints its titles with the font of its viewport.
     StringGrid->horizontalHeader()->setFont(bold);
+    StringGrid->horizontalHeader()->viewport()->setFont(bold);
 }
 
 void TfrmWorksheet::buildTabOrder()
@@ -489,7 +507,9 @@ void TfrmWorksheet::writePanelToRow(int row)
         QString &cell = cells[column.index];
         switch (column.binding) {
         case CellBinding::Text:
-            cell = OneLineCell(edit(control)->text());
+            // A field the focus never left (the default hourly rate of a new entry) is stored
+            // in its format all the same, so every row of a column reads alike.
+            cell = OneLineCell(formatted(formatOf(control), edit(control)->text()));
             break;
         case CellBinding::Memo:
             cell = OneLineCell(memo(control)->toPlainText());
@@ -521,7 +541,12 @@ void TfrmWorksheet::RowToPanel()
     const int row = selectedRow();
     if (row < 0 || row >= m_grid.rowCount())
         return;
-    fillPanelFromRow(row);
+    // An empty row is an entry still to be made: it shows as Add shows a new one, with the
+    // default hourly rate (the one row of a new case is such a row).
+    if (m_grid.rowIsEmpty(row))
+        ClearPanel();
+    else
+        fillPanelFromRow(row);
 }
 
 void TfrmWorksheet::fillPanelFromRow(int row)
@@ -604,18 +629,21 @@ void TfrmWorksheet::SaveOnExit(QWidget *control)
 
 void TfrmWorksheet::applyFormat(QWidget *control)
 {
-    for (const EntryControl &entry : m_design.controls) {
-        if (m_controls.value(text(entry.name)) != control)
-            continue;
-        auto *lineEdit = qobject_cast<QLineEdit *>(control);
-        if (!lineEdit)
-            return;
-        if (entry.format == FieldFormat::Money)
-            lineEdit->setText(MoneyFormat(lineEdit->text()));
-        else if (entry.format == FieldFormat::Hours)
-            lineEdit->setText(HoursFormat(lineEdit->text()));
+    auto *lineEdit = qobject_cast<QLineEdit *>(control);
+    if (!lineEdit)
         return;
+    const FieldFormat format = formatOf(control->objectName());
+    if (format != FieldFormat::None)
+        lineEdit->setText(formatted(format, lineEdit->text()));
+}
+
+FieldFormat TfrmWorksheet::formatOf(const QString &name) const
+{
+    for (const EntryControl &entry : m_design.controls) {
+        if (text(entry.name) == name)
+            return entry.format;
     }
+    return FieldFormat::None;
 }
 
 QWidget *TfrmWorksheet::entryControlOf(QWidget *widget) const
@@ -633,10 +661,25 @@ void TfrmWorksheet::onFocusChanged(QWidget *old, QWidget *now)
     // taking the focus is not.
     if (m_closing || m_closed || !isVisible() || !old || !now || now->window() != this)
         return;
+    selectFormattedField(now);
     QWidget *control = entryControlOf(old);
     if (!control || control == entryControlOf(now))
         return;
     RunCommand(m_host.dialogs(), this, [this, control] { SaveOnExit(control); });
+}
+
+void TfrmWorksheet::selectFormattedField(QWidget *field)
+{
+    // Saving the field just left refills the panel: the time spent of a new entry then shows
+    // 0.00. A figure typed after a click into it would be added to that text and read as 0,
+    // so the whole figure is selected and typing replaces it, as after Tab. Selected once the
+    // click and the refill are done.
+    auto *lineEdit = qobject_cast<QLineEdit *>(field);
+    if (lineEdit && formatOf(lineEdit->objectName()) != FieldFormat::None)
+        QTimer::singleShot(0, lineEdit, [lineEdit] {
+            if (lineEdit->hasFocus())
+                lineEdit->selectAll();
+        });
 }
 
 void TfrmWorksheet::askToSaveEntry()
@@ -738,6 +781,8 @@ void TfrmWorksheet::showRow(int row)
             StringGrid->setItem(row, column, item);
         }
         item->setText(cells.at(column));
+        // A cell shows one line, cut to its width; the whole text is a hover away.
+        item->setToolTip(memoText(cells.at(column)));
     }
 }
 

@@ -110,9 +110,11 @@ private:
     void writePanelToRow(int row);
     void fillPanelFromRow(int row);
     void applyFormat(QWidget *control);
+    FieldFormat formatOf(const QString &controlName) const;
     // The entry control that is or holds `widget`; null for anything else.
     QWidget *entryControlOf(QWidget *widget) const;
     void onFocusChanged(QWidget *old, QWidget *now);
+    void selectFormattedField(QWidget *field);
     void askToSaveEntry();
     // Shows a new empty row, selects it and empties the panel.
     void showNewRow(int row);
