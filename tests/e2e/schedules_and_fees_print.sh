@@ -88,8 +88,8 @@ expect_not() {
 }
 
 # -- The minor's settlement: two parents, medical expenses over two sheets --------------------
-# Document order: fee application, fee entry, medical expenses (two sheets), retainer (two
-# pages), the one confidential sheet.
+# Document order: fee application, retainer (two pages), fee entry, medical expenses (two
+# sheets), the one confidential sheet.
 minor=$examples/minor-settlement.tl5
 print_case "$minor" MedExps,Retainer,ApplAttyFees,JEAttyFees,CPID minor 7
 
@@ -99,26 +99,26 @@ expect minor 1 "APPLICATION FOR ATTORNEY FEES" "took 7.25 hours" "$words (\$1,99
   "allow attorney fees of $words (\$1,993.75)" "Rebecca S. Okafor" \
   "Attorney Registration No. 0084412" "Laura M. Kowalczyk, Mother" \
   "Daniel P. Kowalczyk, Father"
-expect minor 2 "JUDGMENT ENTRY ALLOWING ATTORNEY FEES" "$words (\$1,993.75)" \
+expect minor 4 "JUDGMENT ENTRY ALLOWING ATTORNEY FEES" "$words (\$1,993.75)" \
   "MARIAN T. HOLLOWAY, PROBATE JUDGE"
 
 # The orthopedic practice's itemization begins on line 21 of sheet 1, with its amount, and its
 # last three lines run onto sheet 2, where no amount stands.
-expect minor 3 "Sheet 1 of 2" "Dr. Mehta expects no further treatment (report"
-expect_line minor 3 "Olentangy Valley Children's Hospital," 4,918.40
-expect_line minor 3 "Central Ohio Pediatric Orthopedics, fracture" 1,924.35
-expect minor 4 "Sheet 2 of 2" "of 03/11/2025)." "Guarantor: Laura M. Kowalczyk. Statements of"
-expect_not minor 4 "1,924.35"
-expect_not minor 4 "4,918.40"
+expect minor 5 "Sheet 1 of 2" "Dr. Mehta expects no further treatment (report"
+expect_line minor 5 "Olentangy Valley Children's Hospital," 4,918.40
+expect_line minor 5 "Central Ohio Pediatric Orthopedics, fracture" 1,924.35
+expect minor 6 "Sheet 2 of 2" "of 03/11/2025)." "Guarantor: Laura M. Kowalczyk. Statements of"
+expect_not minor 6 "1,924.35"
+expect_not minor 6 "4,918.40"
 
 # Two clients: the agreement speaks as We throughout.
-expect minor 5 "We, Laura M. Kowalczyk and Daniel P. Kowalczyk, retain Rebecca S. Okafor" \
+expect minor 2 "We, Laura M. Kowalczyk and Daniel P. Kowalczyk, retain Rebecca S. Okafor" \
   "to represent us as the parents" "we agree to pay the Attorney" "33.333%" "40.000%" \
   "we owe the Attorney no fee" "paid out of our share"
-expect minor 6 "We understand that the Claim" "We may end this agreement" \
+expect minor 3 "We understand that the Claim" "We may end this agreement" \
   "We have read it, we are satisfied that we understand it" "for ourselves" \
   "Signed on October 2, 2023." "Laura M. Kowalczyk" "Daniel P. Kowalczyk"
-expect_not minor 5 "I, Laura"
+expect_not minor 2 "I, Laura"
 
 expect minor 7 "CONFIDENTIAL" "Sheet 1 of 1" "Emma Rose Kowalczyk" "August 19, 2012" \
   "302-58-1174" "5530 0021 4417"
@@ -129,19 +129,19 @@ print_case "$wrongful_death" SuitExps,Retainer,CPID wrongful-death 6
 
 # The filing fees begin on line 29 of sheet 1, with their amount; their last three lines run
 # onto sheet 2.
-expect wrongful-death 1 "ITEMIZATION OF SUIT EXPENSES" "Sheet 1 of 2" "Certified copies: \$20.00"
-expect_line wrongful-death 1 "Deposition transcripts, Buckeye Court Reporting" 3,180.00
-expect_line wrongful-death 1 "Accident reconstruction expert, Keller Forensic" 7,500.00
-expect_line wrongful-death 1 "Filing fees and service of process" 412.50
-expect wrongful-death 2 "Sheet 2 of 2" "Receipts attached." "05/20/2025: nothing due."
-expect_not wrongful-death 2 "412.50"
+expect wrongful-death 3 "ITEMIZATION OF SUIT EXPENSES" "Sheet 1 of 2" "Certified copies: \$20.00"
+expect_line wrongful-death 3 "Deposition transcripts, Buckeye Court Reporting" 3,180.00
+expect_line wrongful-death 3 "Accident reconstruction expert, Keller Forensic" 7,500.00
+expect_line wrongful-death 3 "Filing fees and service of process" 412.50
+expect wrongful-death 4 "Sheet 2 of 2" "Receipts attached." "05/20/2025: nothing due."
+expect_not wrongful-death 4 "412.50"
 
 # One client: the agreement speaks as I.
-expect wrongful-death 3 "I, Margaret A. Whitcombe, retain Nathaniel R. Pryce" \
+expect wrongful-death 1 "I, Margaret A. Whitcombe, retain Nathaniel R. Pryce" \
   "I agree to pay the Attorney" "I owe the Attorney no fee"
-expect wrongful-death 4 "I understand that the Claim" \
+expect wrongful-death 2 "I understand that the Claim" \
   "I have read it, I am satisfied that I understand it" "for myself"
-expect_not wrongful-death 3 "We, "
+expect_not wrongful-death 1 "We, "
 
 expect wrongful-death 5 "Sheet 1 of 2" "Harold James Whitcombe" "291-44-6083"
 expect wrongful-death 6 "Sheet 2 of 2" "Lily Margaret Whitcombe" "July 8, 2011"

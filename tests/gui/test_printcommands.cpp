@@ -228,8 +228,8 @@ void TestPrintCommands::previewPrintHandsTheTickedFormsToTheWordProcessor()
     expected += QList<int>(store.NoOfForm14_2 - 1, 20); // later copies: the continuation template
     expected += 5;
     expected += QList<int>(store.NoOfForm15_7, 27);
+    expected += {15, 16}; // the retainer, where the fee application would stand
     expected += QList<int>(store.NoOfMedExps, 14);
-    expected += {15, 16};
     expected += QList<int>(store.NoOfCPID, 32);
 
     QVERIFY2(m_dialogs->failures.isEmpty(), qPrintable(m_dialogs->failures.join(u"\n")));

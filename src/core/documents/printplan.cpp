@@ -77,11 +77,13 @@ const PrintBox kBoxes[] = {
         kForm22_6},
     {u"cbx22_7", u"Form 22.7 Report of Distribution and Entry", AdultWards, kForm22_7},
     {u"cbxApplAttyFees", u"Application for Attorney Fees", Miscellaneous, kApplAttyFees},
+    // The fee agreement is filed with the application it supports, before the entry on it.
+    {u"cbxRetainer", u"Retainer Agreement", Miscellaneous, kRetainer},
     {u"cbxJEAttyFees", u"Judgment Entry for Attorney Fees", Miscellaneous, kJEAttyFees},
     {u"cbxMedExps", u"Itemization of Medical Expenses and Proposed Payees", Miscellaneous,
         kMedExps},
     {u"cbxSuitExps", u"Itemization of Suit Expenses", Miscellaneous, kSuitExps},
-    {u"cbxRetainer", u"Retainer Agreement", Miscellaneous, kRetainer},
+    // The confidential sheets are kept apart from the public file: they come last.
     {u"cbxCPID", u"Confidential Personal Information", Miscellaneous, kCPID},
 };
 
