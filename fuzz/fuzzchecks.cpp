@@ -1,6 +1,7 @@
 #include "fuzzchecks.h"
 
 #include "answers/answerstore.h"
+#include "casedifference.h"
 #include "clientfile/clientfile.h"
 #include "convert/numberformat.h"
 #include "convert/textcodec.h"
@@ -35,52 +36,6 @@ private:
 };
 
 // ---- client file ----
-
-QString gridDifference(const char *name, const WorksheetGrid &a, const WorksheetGrid &b)
-{
-    if (a.rowCount() != b.rowCount())
-        return QStringLiteral("%1 has %2 rows, then %3")
-            .arg(QLatin1String(name))
-            .arg(a.rowCount())
-            .arg(b.rowCount());
-    if (!(a == b))
-        return QStringLiteral("%1 cells differ").arg(QLatin1String(name));
-    return {};
-}
-
-QString caseDifference(const TAnswer &a, const TAnswer &b)
-{
-    if (a.NoOfForm15_7 != b.NoOfForm15_7 || a.NoOfForm22_3 != b.NoOfForm22_3
-        || a.NoOfCPID != b.NoOfCPID)
-        return QStringLiteral("the copy counts differ");
-    for (int page = 0; page < PageCount; ++page) {
-        if (a.PgCt(page) != b.PgCt(page))
-            return QStringLiteral("PgCt[%1] is %2, then %3")
-                .arg(page)
-                .arg(a.PgCt(page))
-                .arg(b.PgCt(page));
-        for (int copy = 0; copy <= std::min(a.PgCt(page), LastCopy); ++copy) {
-            const AnswerList x = a.Page(page, copy);
-            const AnswerList y = b.Page(page, copy);
-            for (int index = 0; index < x.count(); ++index) {
-                if (x.text(index) != y.text(index) || x.ovRide(index) != y.ovRide(index))
-                    return QStringLiteral("page %1 copy %2 answer %3 is \"%4\", then \"%5\"")
-                        .arg(page)
-                        .arg(copy)
-                        .arg(index)
-                        .arg(x.text(index), y.text(index));
-            }
-        }
-    }
-    const Worksheets &g = a.worksheets();
-    const Worksheets &h = b.worksheets();
-    QString difference = gridDifference("ASchedList", g.ASchedList, h.ASchedList);
-    if (difference.isEmpty())
-        difference = gridDifference("KSchedList", g.KSchedList, h.KSchedList);
-    if (difference.isEmpty())
-        difference = gridDifference("TSchedList", g.TSchedList, h.TSchedList);
-    return difference;
-}
 
 // The lines a client file of this store has: the head, each copy block, the three sections.
 qint64 expectedLineCount(const TAnswer &store)
@@ -202,7 +157,7 @@ QString roundTripFault(TAnswer &first, TAnswer &second)
 
     if (!ReadClientFile(DecodeFileText(written), second) || reports.count() != 0)
         return QStringLiteral("the written file was refused (%1 reports)").arg(reports.count());
-    const QString difference = caseDifference(first, second);
+    const QString difference = CaseDifference(first, second);
     if (!difference.isEmpty())
         return QStringLiteral("the written file reads back differently: ") + difference;
     if (WriteClientFile(second) != written)

@@ -1,5 +1,6 @@
 #include "answers/answerstore.h"
 #include "answers/casedata.h"
+#include "casedifference.h"
 #include "clientfile/clientfile.h"
 #include "convert/textcodec.h"
 #include "convert/textfile.h"
@@ -43,71 +44,11 @@ qsizetype lineIndex(const QStringList &lines, const QString &line, qsizetype fro
     return lines.indexOf(line, from);
 }
 
-QString gridDifference(const char *name, const WorksheetGrid &expected, const WorksheetGrid &actual)
-{
-    if (expected.rowCount() != actual.rowCount())
-        return u"%1 has %2 rows, expected %3"_s.arg(QLatin1String(name))
-            .arg(actual.rowCount())
-            .arg(expected.rowCount());
-    for (int row = 0; row < expected.rowCount(); ++row) {
-        for (int column = 0; column < expected.columnCount(); ++column) {
-            if (expected.cell(column, row) != actual.cell(column, row))
-                return u"%1 cell %2,%3 is \"%4\", expected \"%5\""_s.arg(QLatin1String(name))
-                    .arg(column)
-                    .arg(row)
-                    .arg(actual.cell(column, row), expected.cell(column, row));
-        }
-    }
-    return {};
-}
-
-// The first difference in what a client file carries (copy counts, page counts, the answers of
-// the copies the file holds, the worksheets), or empty when there is none.
-QString caseDifference(const TAnswer &expected, const TAnswer &actual)
-{
-    const std::pair<qint32, qint32> counts[] = {{expected.NoOfForm15_7, actual.NoOfForm15_7},
-        {expected.NoOfForm22_3, actual.NoOfForm22_3}, {expected.NoOfCPID, actual.NoOfCPID}};
-    for (const auto &[want, have] : counts) {
-        if (want != have)
-            return u"a copy count is %1, expected %2"_s.arg(have).arg(want);
-    }
-    for (int page = 0; page < PageCount; ++page) {
-        if (expected.PgCt(page) != actual.PgCt(page))
-            return u"PgCt[%1] is %2, expected %3"_s.arg(page)
-                .arg(actual.PgCt(page))
-                .arg(expected.PgCt(page));
-        for (int copy = 0; copy <= expected.PgCt(page); ++copy) {
-            const AnswerList want = expected.Page(page, copy);
-            const AnswerList have = actual.Page(page, copy);
-            for (int index = 0; index < want.count(); ++index) {
-                if (want.text(index) != have.text(index)
-                    || want.ovRide(index) != have.ovRide(index))
-                    return u"page %1 copy %2 answer %3 is \"%4\" (%5), expected \"%6\" (%7)"_s
-                        .arg(page)
-                        .arg(copy)
-                        .arg(index)
-                        .arg(have.text(index))
-                        .arg(have.ovRide(index))
-                        .arg(want.text(index))
-                        .arg(want.ovRide(index));
-            }
-        }
-    }
-    const Worksheets &a = expected.worksheets();
-    const Worksheets &b = actual.worksheets();
-    QString difference = gridDifference("ASchedList", a.ASchedList, b.ASchedList);
-    if (difference.isEmpty())
-        difference = gridDifference("KSchedList", a.KSchedList, b.KSchedList);
-    if (difference.isEmpty())
-        difference = gridDifference("TSchedList", a.TSchedList, b.TSchedList);
-    return difference;
-}
-
 // A refused file leaves the store as it was created: counts, copy 0 of every page, worksheets.
 QString storedSomething(const TAnswer &store)
 {
     CaseData fresh;
-    return caseDifference(fresh.store(), store);
+    return CaseDifference(fresh.store(), store);
 }
 
 class FakeWorksheetWindow : public WorksheetWindows
@@ -259,7 +200,7 @@ void TestClientFile::richCaseSurvives()
     ErrorRecorder recorder;
     QVERIFY(ReadClientFile(DecodeFileText(bytes), store));
     QVERIFY(recorder.reports().isEmpty());
-    QCOMPARE(caseDifference(written.store(), store), QString());
+    QCOMPARE(CaseDifference(written.store(), store), QString());
     QCOMPARE(store.VersionNo, 5.11);
 
     QCOMPARE(store.PgCt(31), -1);
@@ -400,7 +341,7 @@ void TestClientFile::columnCountIsNotUsed()
     ErrorRecorder recorder;
     QVERIFY(ReadClientFile(joinCrLf(lines), read.store()));
     QVERIFY(recorder.reports().isEmpty());
-    QCOMPARE(caseDifference(written.store(), read.store()), QString());
+    QCOMPARE(CaseDifference(written.store(), read.store()), QString());
 }
 
 void TestClientFile::fileCutInsidePageData()
@@ -559,11 +500,11 @@ void TestClientFile::otherLineEnds()
     ErrorRecorder recorder;
     QVERIFY(ReadClientFile(lines.join(lineEnd) + lineEnd, read.store()));
     QVERIFY(recorder.reports().isEmpty());
-    QCOMPARE(caseDifference(written.store(), read.store()), QString());
+    QCOMPARE(CaseDifference(written.store(), read.store()), QString());
     // Without a line end after the last line, too.
     CaseData unterminated;
     QVERIFY(ReadClientFile(lines.join(lineEnd), unterminated.store()));
-    QCOMPARE(caseDifference(written.store(), unterminated.store()), QString());
+    QCOMPARE(CaseDifference(written.store(), unterminated.store()), QString());
 }
 
 void TestClientFile::openWorksheetWindowsAreSavedFirst()
@@ -594,7 +535,7 @@ void TestClientFile::filesOnDisk()
     const ClientFileOpenResult opened = OpenClientFile(path, read.store());
     QVERIFY(opened.read);
     QCOMPARE(opened.ioError, QString());
-    QCOMPARE(caseDifference(written.store(), read.store()), QString());
+    QCOMPARE(CaseDifference(written.store(), read.store()), QString());
 
     // A file that cannot be read is said so; nothing is reported or stored. That includes a file
     // too large to be a client file and a device that never ends, which would exhaust the memory.
