@@ -18,9 +18,11 @@ QString SaveFileContents(
 // The name of the backup that a save keeps of PATH.
 QString BackupFilePath(const QString &path);
 
-// The largest file the program reads. Its own files are a few megabytes at most; anything beyond
-// this is not one of them, and reading it whole could exhaust the memory.
-inline constexpr qint64 kLargestReadableFile = 256 * 1024 * 1024;
+// The largest file the program reads. Its own files are a few megabytes at most (the stress case
+// of 1,700 kin is 1.5 MB; every answer of every copy filled would be about 15 MB); anything
+// beyond this is not one of them. A damaged client file made of empty lines takes some 25 times
+// its size in memory while it is read, so the limit stays well below what a desktop can spare.
+inline constexpr qint64 kLargestReadableFile = 32 * 1024 * 1024;
 
 // Reads a whole file; the result is empty on success, or a sentence that says what went wrong
 // (also for a file larger than kLargestReadableFile, or a device that never ends).
