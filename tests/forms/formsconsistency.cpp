@@ -253,6 +253,13 @@ QStringList CheckTemplate(int page, const QString &templateName, const QString &
     QStringList problems;
     if (!templateText.contains(u"\\'b7"))
         problems << QStringLiteral("page %1: %2 has no body marker").arg(page).arg(templateName);
+    // The page break that joins the next page is lost behind a table row: LibreOffice then runs
+    // the next paper on under this one.
+    static const QRegularExpression endsWithRow(QStringLiteral("\\\\row[\\s}]*$"));
+    if (endsWithRow.match(templateText).hasMatch())
+        problems << QStringLiteral("page %1: %2 ends with a table row, not a paragraph")
+                        .arg(page)
+                        .arg(templateName);
     for (int index : TemplateMarkers(templateText)) {
         if (index > LastAnswer(page)) {
             problems << where(page, index)

@@ -117,6 +117,12 @@ private slots:
             u"page 9 answer 5: calculated, but edtTotal lets the user change it"_qs));
         QVERIFY(screenProblems.contains(
             u"page 9 answer 4: the user's answer (A name) has no control on the screen"_qs));
+
+        // A paper that ends in a table row would take the next one onto its sheet.
+        const QString endsInRow
+            = QStringLiteral("{\\rtf1 \\'b7 \\trowd\\cellx900 A\\cell\\row\r\n}");
+        QVERIFY(CheckTemplate(9, u"PAGE9.RTF"_qs, endsInRow, map, nullptr)
+                    .contains(u"page 9: PAGE9.RTF ends with a table row, not a paragraph"_qs));
     }
 
 private:
