@@ -141,6 +141,9 @@ TfrmWorksheet::TfrmWorksheet(const WorksheetDesign &design, WorksheetHost &host,
 
 TfrmWorksheet::~TfrmWorksheet()
 {
+    // The dialog below this class hides itself as it goes, which moves the focus: the handler
+    // must not run on a window that is already half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, &TfrmWorksheet::onFocusChanged);
     Worksheets &grids = m_host.worksheets();
     if (grids.openWindows == this)
         grids.openWindows = m_previousOpenWindow;
