@@ -16,17 +16,6 @@ namespace {
 
 constexpr quint16 kListFailure = 14020;
 
-QPushButton *dialogButton(const QString &text, const QString &name, QWidget *parent, int x)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(x, 184, 80, 30);
-    QFont bold = DialogFont(16);
-    bold.setBold(true);
-    button->setFont(bold);
-    return button;
-}
-
 // Pages without a label of their own are listed by page number, and so is a copy whose
 // naming answer is still empty: a blank entry in the list would name no copy at all.
 QString copyLabel(const TAnswer &store, int page, int copy)
@@ -66,9 +55,10 @@ TfrmMultiple::TfrmMultiple(int page, const TAnswer &store, QWidget *parent)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(64, 137, 273, ComboBox1->sizeHint().height());
 
-    btnOk = dialogButton(QStringLiteral("Ok"), QStringLiteral("btnOk"), panel, 80);
+    btnOk = DialogButton(QStringLiteral("Ok"), QStringLiteral("btnOk"), panel, {80, 184, 80, 30});
     btnOk->setDefault(true);
-    btnCancel = dialogButton(QStringLiteral("Cancel"), QStringLiteral("btnCancel"), panel, 248);
+    btnCancel = DialogButton(
+        QStringLiteral("Cancel"), QStringLiteral("btnCancel"), panel, {248, 184, 80, 30});
     connect(btnOk, &QPushButton::clicked, this, [this] {
         m_chosenCopy = ComboBox1->currentIndex();
         accept();

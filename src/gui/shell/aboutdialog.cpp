@@ -57,12 +57,7 @@ TfrmAboutDlg::TfrmAboutDlg(QWidget *parent)
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setGeometry(0, 128, 500, 199);
 
-    btnOk = new QPushButton(QStringLiteral("Ok"), panel);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    QFont bold = DialogFont(16);
-    bold.setBold(true);
-    btnOk->setFont(bold);
-    btnOk->setGeometry(200, 400, 100, 32);
+    btnOk = DialogButton(QStringLiteral("Ok"), QStringLiteral("btnOk"), panel, {200, 400, 100, 32});
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
 

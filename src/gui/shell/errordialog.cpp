@@ -41,12 +41,8 @@ TfrmErrorDlg::TfrmErrorDlg(const ErrorReport &report, QWidget *parent)
     MessageLbl2 = messageLabel(panel, report.instruction, QRect(16, 166, 505, 105));
     MessageLbl2->setObjectName(QStringLiteral("MessageLbl2"));
 
-    cbtnOk = new QPushButton(QStringLiteral("Ok"), panel);
-    cbtnOk->setObjectName(QStringLiteral("cbtnOk"));
-    cbtnOk->setGeometry(207, 285, 127, 30);
-    QFont bold = DialogFont(16);
-    bold.setBold(true);
-    cbtnOk->setFont(bold);
+    cbtnOk
+        = DialogButton(QStringLiteral("Ok"), QStringLiteral("cbtnOk"), panel, {207, 285, 127, 30});
     cbtnOk->setDefault(true);
     connect(cbtnOk, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -66,17 +66,10 @@ TfrmWindowScale::TfrmWindowScale(double magnification, QWidget *parent)
     lblValue->setAlignment(Qt::AlignCenter);
     lblValue->setGeometry(155, 124, 101, 26);
 
-    QFont bold = DialogFont(16);
-    bold.setBold(true);
-    btnOk = new QPushButton(QStringLiteral("Ok"), panel);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setFont(bold);
-    btnOk->setGeometry(104, 182, 90, 30);
+    btnOk = DialogButton(QStringLiteral("Ok"), QStringLiteral("btnOk"), panel, {104, 182, 90, 30});
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), panel);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setFont(bold);
-    btnCancel->setGeometry(217, 182, 90, 30);
+    btnCancel = DialogButton(
+        QStringLiteral("Cancel"), QStringLiteral("btnCancel"), panel, {217, 182, 90, 30});
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
