@@ -5,6 +5,7 @@
 #include "answers/answerstore.h"
 #include "pages/copyforms.h"
 #include "pages/multipledialog.h"
+#include "shell/filecommands.h"
 #include "shell/mainmenus.h"
 #include "shell/navigationtree.h"
 
@@ -20,10 +21,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Answers the copy picker: records its list, picks a position and presses a button.
+// The title of every picker the tests answered, in order.
+QStringList pickerTitles;
+
 std::function<int(QDialog &)> pick(QStringList &listed, int position, bool ok = true)
 {
     return [&listed, position, ok](QDialog &dialog) {
         auto &picker = dynamic_cast<TfrmMultiple &>(dialog);
+        pickerTitles.append(picker.windowTitle());
         for (int i = 0; i < picker.ComboBox1->count(); ++i)
             listed.append(picker.ComboBox1->itemText(i));
         picker.ComboBox1->setCurrentIndex(position);
@@ -47,6 +52,8 @@ private slots:
     void viewWithOneCopyShowsItAtOnce();
     void viewWithThreeCopiesOffersThemAndCancelShowsNothing();
     void deleteMovesLaterCopiesDown();
+    void typingAfterDeleteReachesNoOtherCase();
+    void deleteOfTheLastCopyShowsTheFirstPage();
     void deleteAnsweredNoChangesNothing();
     void deleteOfTheOnlyCopy();
     void kinContinuationPicker();
@@ -176,11 +183,50 @@ void TestCopyForms::deleteMovesLaterCopiesDown()
     QVERIFY(!store().Page(27, 2).ovRide(26));
     QCOMPARE(store().NoOfForm15_7, 2);
     QCOMPARE(store().PgCt(27), 2);
-    // The blank spare copy is shown.
+    // The picker said what it was for.
+    QCOMPARE(pickerTitles.last(), u"Delete a Form"_s);
+    // The copy that took the deleted one's place is shown, never the blank spare copy.
     QCOMPARE(window().pages().currentPage(), 27);
-    QCOMPARE(window().pages().currentCopy(), 2);
-    QCOMPARE(PageControl<QLineEdit>(window(), u"edtPurpose"_s)->text(), QString());
+    QCOMPARE(window().pages().currentCopy(), 1);
+    QCOMPARE(PageControl<QLineEdit>(window(), u"edtPurpose"_s)->text(), u"Third"_s);
     QVERIFY(window().isModified());
+}
+
+void TestCopyForms::typingAfterDeleteReachesNoOtherCase()
+{
+    addCopies(2700, 2);
+    window().pages().DisplayAPage(0);
+    store().Page(27, 1).setText(6, u"Second"_s);
+    QStringList listed;
+    m_dialogs->dialogAnswers.enqueue(pick(listed, 1));
+    m_dialogs->yesNoAnswers.enqueue(true);
+    window().copyForms().DeleteForm(2700);
+    QCOMPARE(window().pages().currentCopy(), 0);
+
+    auto *purpose = PageControl<QLineEdit>(window(), u"edtPurpose"_s);
+    purpose->setFocus();
+    purpose->selectAll();
+    QTest::keyClicks(purpose, u"Typed after Delete"_s);
+    window().pages().Components2Answers();
+    QCOMPARE(store().Page(27, 0).text(6), u"Typed after Delete"_s);
+    QCOMPARE(store().Page(27, 1).text(6), QString()); // the spare copy stays blank
+
+    // A new case forgets the shown page: nothing of it reaches the new store.
+    QTest::keyClicks(purpose, u" and more"_s);
+    m_dialogs->saveChoices.enqueue(SaveChoice::No);
+    window().fileCommands().New();
+    window().copyForms().NewForm(2700);
+    for (int copy = 0; copy <= 1; ++copy)
+        QCOMPARE(store().Page(27, copy).text(6), QString());
+}
+
+void TestCopyForms::deleteOfTheLastCopyShowsTheFirstPage()
+{
+    addCopies(3200, 1);
+    m_dialogs->yesNoAnswers.enqueue(true);
+    window().copyForms().DeleteForm(3200);
+    QCOMPARE(store().NoOfCPID, 0);
+    QCOMPARE(window().pages().currentPage(), 0);
 }
 
 void TestCopyForms::deleteAnsweredNoChangesNothing()
@@ -268,6 +314,10 @@ void TestCopyForms::pickerLabels()
 
 void TestCopyForms::pickerLayout()
 {
+    TfrmMultiple deleting(14, store(), nullptr, PickerPurpose::Delete);
+    QCOMPARE(deleting.btnOk->text(), u"Delete"_s);
+    QVERIFY(deleting.Label1->text().contains(u"delete"_s));
+
     TfrmMultiple picker(14, store());
     QCOMPARE(picker.windowTitle(), u"Multiple Form Selection Dialog"_s);
     QCOMPARE(picker.size(), QSize(396, 230));

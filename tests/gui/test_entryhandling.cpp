@@ -35,6 +35,9 @@ private slots:
     void textThatIsNoNumberBecomesZeroAfterItsMessage();
     void enterInAMemoMovesOn();
     void overrideSurvivesRecalculationUntilCancelled();
+    void overrideAndCancelByTheirKeys();
+    void windowShortcutsWinInEveryField_data();
+    void windowShortcutsWinInEveryField();
     void overrideCommandsFollowTheEnteredField();
     void overrideWithTheFocusElsewhereChangesNothing();
     void insertToday();
@@ -169,6 +172,62 @@ void TestEntryHandling::overrideSurvivesRecalculationUntilCancelled()
     QCOMPARE(judge->property("styleName").toString(), u"EditOverrideable"_s);
     QCOMPARE(judge->text(), u"Judge Holloway"_s);
     QVERIFY(!window().store().Page(27, 0).ovRide(26));
+}
+
+void TestEntryHandling::overrideAndCancelByTheirKeys()
+{
+    QLineEdit *generalJudge = edit(u"edtJudge"_s);
+    generalJudge->setFocus();
+    QTest::keyClicks(generalJudge, u"Judge Holloway"_s);
+    window().copyForms().NewForm(2700);
+    QLineEdit *judge = edit(u"edtJudge"_s);
+    judge->setFocus();
+    QTest::keyClick(judge, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(judge->property("styleName").toString(), u"EditOverridden"_s);
+    QVERIFY(!judge->isReadOnly());
+    judge->selectAll();
+    QTest::keyClicks(judge, u"Judge Pro Tem"_s);
+    // Ctrl+U gives the answer back to the calculation; it never erases the field.
+    QTest::keyClick(judge, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(judge->property("styleName").toString(), u"EditOverrideable"_s);
+    QCOMPARE(judge->text(), u"Judge Holloway"_s);
+    QVERIFY(!window().store().Page(27, 0).ovRide(26));
+}
+
+void TestEntryHandling::windowShortcutsWinInEveryField_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("edit") << 0 << u"edtName"_s;
+    QTest::newRow("memo") << 1300 << u"memNotes"_s;
+    QTest::newRow("check box") << 1300 << u"cbxPlain"_s;
+}
+
+void TestEntryHandling::windowShortcutsWinInEveryField()
+{
+    QFETCH(int, tag);
+    QFETCH(QString, field);
+    window().pages().DisplayAPage(tag);
+    auto *control = PageControl<QWidget>(window(), field);
+    control->setFocus();
+    if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control))
+        QTest::keyClicks(control, u"Kept"_s);
+    const auto text = [control] {
+        if (auto *line = qobject_cast<QLineEdit *>(control))
+            return line->text();
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+            return memo->toPlainText();
+        return QString();
+    };
+    const QString typed = text();
+    // The field's own meaning of Ctrl+U (erase to the start of the line) never runs.
+    QTest::keyClick(control, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(text(), typed);
+    // Ctrl+S saves from any field: an untitled case asks for its name.
+    m_dialogs->filesToSave.enqueue(QString());
+    QTest::keyClick(control, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_dialogs->fileDialogs.size(), 1);
+    QCOMPARE(m_dialogs->fileDialogs.last().title, u"File|Save As Dialog"_s);
 }
 
 void TestEntryHandling::overrideCommandsFollowTheEnteredField()

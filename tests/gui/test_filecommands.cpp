@@ -36,7 +36,9 @@ private slots:
     void savingAnUntitledCaseRunsSaveAs();
     void saveThatCannotWriteKeepsTheCaseChanged();
     void reopenMovesTheEntryToTheTop();
+    void reopenOfAMissingFile_data();
     void reopenOfAMissingFile();
+    void saveAsThatFailsKeepsTheCaseAsItWas();
     void newWithoutADefaultCaseFile();
     void editSaveAndReopenRoundTrip();
 
@@ -227,17 +229,61 @@ void TestFileCommands::reopenMovesTheEntryToTheTop()
     QVERIFY(!window().isModified());
 }
 
+void TestFileCommands::reopenOfAMissingFile_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("the entry is removed") << true;
+    QTest::newRow("the entry is kept") << false;
+}
+
 void TestFileCommands::reopenOfAMissingFile()
 {
+    QFETCH(bool, remove);
+    typeName(u"The case on screen"_s);
+    const QString other = casePath(u"other.tl5"_s);
     const QString missing = casePath(u"gone.tl5"_s);
-    window().settings().recentFiles = {casePath(u"other.tl5"_s), missing};
+    window().settings().recentFiles = {other, missing};
     window().RebuildRecentMenu();
+    m_dialogs->yesNoAnswers.enqueue(remove);
     files().Reopen(1);
-    QCOMPARE(m_dialogs->reportedCodes, (QList<int> {33010, 11544}));
-    QCOMPARE(window().settings().recentFiles.first(), missing);
-    // The store does not hold that file's case, so no later Save may write over it.
-    QCOMPARE(window().currentFileName(), QString());
-    QCOMPARE(window().pages().currentPage(), 0);
+    // Said in words, not by a reader's error code, and the case on screen stays.
+    QVERIFY(m_dialogs->reportedCodes.isEmpty());
+    QVERIFY(m_dialogs->questions.last().contains(missing));
+    QVERIFY(m_dialogs->questions.last().contains(u"no longer there"_s));
+    QCOMPARE(window().settings().recentFiles,
+        remove ? QStringList {other} : (QStringList {other, missing}));
+    QCOMPARE(window().menus().recentFileEntries().size(), remove ? 2 : 3); // with the separator
+    QCOMPARE(PageControl<QLineEdit>(window(), u"edtName"_s)->text(), u"The case on screen"_s);
+}
+
+void TestFileCommands::saveAsThatFailsKeepsTheCaseAsItWas()
+{
+    const QString saved = casePath(u"saved.tl5"_s);
+    m_dialogs->filesToSave.enqueue(saved);
+    QVERIFY(files().SaveAs());
+    typeName(u"Changed after the save"_s);
+
+    const QString unwritable = casePath(u"no such folder/case.tl5"_s);
+    m_dialogs->filesToSave.enqueue(unwritable);
+    QVERIFY(!files().SaveAs());
+    QCOMPARE(m_dialogs->failures.size(), 1);
+    QCOMPARE(window().currentFileName(), saved);
+    QCOMPARE(window().windowTitle(), u"Tolvane5 Demo: saved.tl5"_s);
+    QVERIFY(window().isModified());
+    QCOMPARE(window().settings().recentFiles, QStringList {saved});
+    QVERIFY(!QFileInfo::exists(unwritable));
+
+    // Ctrl+S writes the case's own file, not the path that failed.
+    QVERIFY(files().Save());
+    CaseData reread;
+    QVERIFY(OpenClientFile(saved, reread.store()).read);
+    QCOMPARE(reread.store().Page(0, 0).text(0), u"Changed after the save"_s);
+
+    // The next dialog opens in the case's folder, never where the save failed.
+    m_dialogs->filesToSave.enqueue(QString());
+    files().SaveAs();
+    QCOMPARE(QDir(m_dialogs->fileDialogs.last().folder).canonicalPath(),
+        QFileInfo(saved).canonicalPath());
 }
 
 void TestFileCommands::newWithoutADefaultCaseFile()

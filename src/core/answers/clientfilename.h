@@ -17,3 +17,10 @@ ClientFileName ForceClientFileExtension(const QString &chosenName);
 // The main window's caption: "Tolvane5 Demo: " and the file name without its folder; nothing
 // after ": " for an untitled case.
 QString MainWindowCaption(const QString &currentFileName);
+
+// The folder a file dialog of the case opens in: the folder of the current case when it is an
+// ordinary folder that exists, else the client file folder. Never `avoided` (a folder where a
+// save just failed), and never a folder of the system's own pseudo file systems (/proc, /sys,
+// /dev ...), whose special files would block a dialog that looks into them.
+QString FileDialogFolder(
+    const QString &currentFileName, const QString &clientFiles, const QString &avoided = {});

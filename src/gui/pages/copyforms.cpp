@@ -9,6 +9,7 @@
 #include "pagescreen.h"
 #include "shell/userdialogs.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -51,10 +52,10 @@ void CopyForms::ContinuationDlg(int tag)
     }
 }
 
-bool CopyForms::PresentContinuationDlg(int page, int &copy)
+bool CopyForms::PresentContinuationDlg(int page, int &copy, PickerPurpose purpose)
 {
     try {
-        TfrmMultiple picker(page, m_host.store(), m_window);
+        TfrmMultiple picker(page, m_host.store(), m_window, purpose);
         const int result = m_host.dialogs().runDialog(picker);
         copy = picker.chosenCopy();
         return result == QDialog::Accepted;
@@ -91,16 +92,21 @@ void CopyForms::DeleteForm(int tag)
     // What was typed on the shown page is kept: the page is dropped unstored further down.
     m_pages.Components2Answers();
     int copy = 0;
-    if (m_host.store().counter(form->counter) >= 2 && !PresentContinuationDlg(form->page, copy))
+    if (m_host.store().counter(form->counter) >= 2
+        && !PresentContinuationDlg(form->page, copy, PickerPurpose::Delete))
         return;
     if (!m_host.dialogs().askYesNo(
             m_window, QStringLiteral("Are You Sure You Want To Delete the selected Form?")))
         return;
-    const int spare = DeleteFormCopy(m_host.store(), *form, copy);
+    DeleteFormCopy(m_host.store(), *form, copy);
     // The deleted copy's controls are dropped, never stored over the copy that moved down.
     m_pages.ClearPage();
+    m_pages.forgetCurrentPage();
     m_host.store().Calculate();
-    m_pages.DisplayAPage(PageTag(form->page, spare));
+    // A copy in use is shown, never the blank spare: typing there would go out of sight into a
+    // copy that no list offers. With no copy left, the case's first page is shown.
+    const int remaining = m_host.store().counter(form->counter);
+    m_pages.DisplayAPage(remaining > 0 ? PageTag(form->page, std::min(copy, remaining - 1)) : 0);
     m_host.setModified(true);
     m_host.UpdateMenuItems();
 }

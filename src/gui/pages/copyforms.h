@@ -1,5 +1,7 @@
 #pragma once
 
+#include "multipledialog.h"
+
 class PageHost;
 class PageScreen;
 class QWidget;
@@ -14,7 +16,7 @@ public:
     // Shows copy 0 of the tag's page, or the copy the user picks when two or more are in use.
     void ContinuationDlg(int tag);
     // Shows the copy picker for a page; false when the user cancelled, else the copy in `copy`.
-    bool PresentContinuationDlg(int page, int &copy);
+    bool PresentContinuationDlg(int page, int &copy, PickerPurpose purpose = PickerPurpose::View);
     void ViewForm(int tag);
     void NewForm(int tag);
     void DeleteForm(int tag);

@@ -28,12 +28,15 @@ QString copyLabel(const TAnswer &store, int page, int copy)
 
 } // namespace
 
-TfrmMultiple::TfrmMultiple(int page, const TAnswer &store, QWidget *parent)
+TfrmMultiple::TfrmMultiple(int page, const TAnswer &store, QWidget *parent, PickerPurpose purpose)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , TheTag(page)
 {
+    const bool deleting = purpose == PickerPurpose::Delete;
     setObjectName(QStringLiteral("frmMultiple"));
-    setWindowTitle(QStringLiteral("Multiple Form Selection Dialog"));
+    // A picker that deletes says so: the user must never take it for the one that only shows.
+    setWindowTitle(deleting ? QStringLiteral("Delete a Form")
+                            : QStringLiteral("Multiple Form Selection Dialog"));
     setFixedSize(396, 230);
 
     auto *panel = new QFrame(this);
@@ -41,9 +44,11 @@ TfrmMultiple::TfrmMultiple(int page, const TAnswer &store, QWidget *parent)
     panel->setProperty("styleName", QStringLiteral("PanelGradientStyle"));
     panel->setGeometry(rect());
 
-    Label1 = new QLabel(QStringLiteral("This form exists in more than one copy or has "
-                                       "continuation schedules. Select the page you desire "
-                                       "from the list below."),
+    Label1 = new QLabel(deleting
+            ? QStringLiteral("Select the copy of this form that you want to delete from the "
+                             "list below.")
+            : QStringLiteral("This form exists in more than one copy or has continuation "
+                             "schedules. Select the page you desire from the list below."),
         panel);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(24, 8, 345, 105);
@@ -55,7 +60,8 @@ TfrmMultiple::TfrmMultiple(int page, const TAnswer &store, QWidget *parent)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(64, 137, 273, ComboBox1->sizeHint().height());
 
-    btnOk = DialogButton(QStringLiteral("Ok"), QStringLiteral("btnOk"), panel, {80, 184, 80, 30});
+    btnOk = DialogButton(deleting ? QStringLiteral("Delete") : QStringLiteral("Ok"),
+        QStringLiteral("btnOk"), panel, {80, 184, 80, 30});
     btnOk->setDefault(true);
     btnCancel = DialogButton(
         QStringLiteral("Cancel"), QStringLiteral("btnCancel"), panel, {248, 184, 80, 30});

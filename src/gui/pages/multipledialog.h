@@ -7,6 +7,9 @@ class QLabel;
 class QPushButton;
 class TAnswer;
 
+// What the user picks a copy for: to look at it, or to delete it. The picker says which.
+enum class PickerPurpose { View, Delete };
+
 // The copy picker: lists the copies of a page, each by one of its answers, and gives the copy
 // the user chose.
 class TfrmMultiple : public QDialog
@@ -14,7 +17,8 @@ class TfrmMultiple : public QDialog
     Q_OBJECT
 
 public:
-    TfrmMultiple(int page, const TAnswer &store, QWidget *parent = nullptr);
+    TfrmMultiple(int page, const TAnswer &store, QWidget *parent = nullptr,
+        PickerPurpose purpose = PickerPurpose::View);
 
     // The chosen copy: the selected position after Ok, 0 after Cancel.
     int chosenCopy() const { return m_chosenCopy; }

@@ -257,8 +257,15 @@ void PageScreen::wireEdit(QWidget *pagePanel, QWidget *widget)
     m_wiring[edit] |= EnterHandler | ExitHandler;
     edit->installEventFilter(this);
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QWidget::customContextMenuRequested, this,
-        [this, edit](const QPoint &pos) { m_host.pagePopupMenu()->exec(edit->mapToGlobal(pos)); });
+    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint &pos) {
+        // The field's own Cut, Copy and Paste stay beside the page's commands. The menu is the
+        // field's child: a command that replaces the page takes it along.
+        const QPointer<QMenu> menu = edit->createStandardContextMenu();
+        menu->addSeparator();
+        menu->addActions(m_host.pagePopupMenu()->actions());
+        menu->exec(edit->mapToGlobal(pos));
+        delete menu.data();
+    });
     switch (PageStyleOf(edit)) {
     case PageStyle::EditOverrideable:
         m_wiring[edit] |= DoubleClickHandler;

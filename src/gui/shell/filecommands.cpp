@@ -24,18 +24,27 @@ constexpr quint16 kExtensionReplaced = 11010;
 constexpr quint16 kStoreNotCreated = 11533;
 constexpr quint16 kReopenFailed = 11544;
 
-FileDialogRequest clientFileDialog(
-    const QString &title, const QString &folder, const QString &fileName)
+} // namespace
+
+FileDialogRequest FileCommands::clientFileDialog(
+    const QString &title, const QString &fileName) const
 {
+    const QString folder = FileDialogFolder(
+        m_window.currentFileName(), m_window.folders().clientFiles, m_failedSaveFolder);
     return {title, AddPathDelimiter(folder), fileName, QStringLiteral("Tolvane5 Files (*.tl5)"),
         QStringLiteral("tl5")};
 }
 
-} // namespace
-
 FileCommands::FileCommands(TfrmMain &window)
     : m_window(window)
 { }
+
+void FileCommands::replaceStore()
+{
+    m_window.pages().ClearPage();
+    m_window.pages().forgetCurrentPage();
+    m_window.caseData().renew();
+}
 
 void FileCommands::showFreshPage()
 {
@@ -64,7 +73,7 @@ void FileCommands::New(bool internal)
 {
     if (!SaveChangesFirst())
         return;
-    m_window.caseData().renew();
+    replaceStore();
     const bool read
         = ReadCaseFile(DefaultCaseFilePath(m_window.folders().clientFiles), m_window.store());
     // Whatever was read, the case is no longer the one of the current file name, so a later
@@ -86,9 +95,8 @@ void FileCommands::Open()
 {
     if (!SaveChangesFirst())
         return;
-    const QString path = m_window.dialogs().chooseFileToOpen(&m_window,
-        clientFileDialog(QStringLiteral("Open File Dialog"), m_window.folders().clientFiles,
-            QStringLiteral("*.tl5")));
+    const QString path = m_window.dialogs().chooseFileToOpen(
+        &m_window, clientFileDialog(QStringLiteral("Open File Dialog"), QStringLiteral("*.tl5")));
     if (path.isEmpty())
         return;
     m_window.setModified(false);
@@ -100,7 +108,6 @@ void FileCommands::Open()
     }
     if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, path))
         m_window.RebuildRecentMenu();
-    m_window.RebuildRecentMenu();
     showFreshPage();
     m_window.pages().CompleteCalculation(false);
     m_window.UpdateMenuItems();
@@ -111,28 +118,35 @@ bool FileCommands::Save()
     m_window.pages().Components2Answers();
     if (m_window.currentFileName().isEmpty())
         return SaveAs();
+    const bool saved = writeCase(m_window.currentFileName());
+    m_window.UpdateMenuItems();
+    return saved;
+}
+
+bool FileCommands::writeCase(const QString &path)
+{
     QString failure;
     {
         BusyCursor busy;
-        failure = SaveClientFile(m_window.currentFileName(), m_window.store());
+        failure = SaveClientFile(path, m_window.store());
     }
     if (!failure.isEmpty()) {
+        m_failedSaveFolder = QFileInfo(path).absolutePath();
         // The case stays marked as changed, so closing still asks to save it.
         m_window.dialogs().showFailure(
             &m_window, QStringLiteral("The case was not saved. %1").arg(failure));
-        m_window.UpdateMenuItems();
         return false;
     }
+    m_failedSaveFolder.clear();
     m_window.setModified(false);
-    m_window.UpdateMenuItems();
     return true;
 }
 
 bool FileCommands::SaveAs()
 {
     const QString chosen = m_window.dialogs().chooseFileToSave(&m_window,
-        clientFileDialog(QStringLiteral("File|Save As Dialog"), m_window.folders().clientFiles,
-            m_window.currentFileName()));
+        clientFileDialog(QStringLiteral("File|Save As Dialog"),
+            QFileInfo(m_window.currentFileName()).fileName()));
     if (chosen.isEmpty()) {
         m_window.UpdateMenuItems();
         return false;
@@ -149,20 +163,30 @@ bool FileCommands::SaveAs()
             return false;
         }
     }
-    if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, name.path))
-        m_window.RebuildRecentMenu();
-    m_window.setCurrentFileName(name.path);
-    const bool saved = Save();
+    m_window.pages().Components2Answers();
+    // The case takes the new name only once it was written there: a failed save keeps the
+    // name it had, and a path never written never enters the recent files.
+    const bool saved = writeCase(name.path);
+    if (saved) {
+        m_window.setCurrentFileName(name.path);
+        if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, name.path))
+            m_window.RebuildRecentMenu();
+    }
     m_window.UpdateMenuItems();
     return saved;
 }
 
 void FileCommands::Reopen(int position)
 {
-    if (!SaveChangesFirst())
-        return;
     QStringList &recentFiles = m_window.settings().recentFiles;
     if (position < 0 || position >= recentFiles.size())
+        return;
+    // A file that is gone replaces nothing: the case on screen stays, unasked.
+    if (!QFileInfo::exists(recentFiles.at(position))) {
+        offerToForgetMissingFile(recentFiles.at(position));
+        return;
+    }
+    if (!SaveChangesFirst())
         return;
     const QString path = recentFiles.takeAt(position);
     PutOnTopOfRecentFiles(recentFiles, path);
@@ -182,7 +206,7 @@ bool FileCommands::readIntoFreshStore(const QString &path)
 {
     BusyCursor busy;
     m_window.setCurrentFileName(path);
-    m_window.caseData().renew();
+    replaceStore();
     const bool read = ReadCaseFile(path, m_window.store());
     if (read) {
         m_window.setModified(false);
@@ -192,6 +216,19 @@ bool FileCommands::readIntoFreshStore(const QString &path)
         m_window.setCurrentFileName(QString());
     }
     return read;
+}
+
+void FileCommands::offerToForgetMissingFile(const QString &path)
+{
+    const bool forget = m_window.dialogs().askYesNo(&m_window,
+        QStringLiteral("The case file %1 is no longer there: it was moved, renamed or deleted, "
+                       "or its folder cannot be reached.\n\nRemove it from the list of recent "
+                       "files?")
+            .arg(QDir::toNativeSeparators(path)));
+    if (!forget)
+        return;
+    m_window.settings().recentFiles.removeAll(path);
+    m_window.RebuildRecentMenu();
 }
 
 void FileCommands::OpenFromCommandLine(const QString &path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "userdialogs.h"
+
 #include <QString>
 
 class TfrmMain;
@@ -30,8 +32,17 @@ public:
 
 private:
     void showFreshPage();
+    // The shown page is forgotten before the store goes: nothing typed for this case may reach
+    // the next one.
+    void replaceStore();
     // Reads the client file into a fresh store: true when it was read.
     bool readIntoFreshStore(const QString &path);
+    // Writes the case to the path; on failure the user is told and the case stays modified.
+    bool writeCase(const QString &path);
+    FileDialogRequest clientFileDialog(const QString &title, const QString &fileName) const;
+    // A recent file that is gone: the user is told and may drop it from the list.
+    void offerToForgetMissingFile(const QString &path);
 
     TfrmMain &m_window;
+    QString m_failedSaveFolder; // where the last save failed: no dialog opens there
 };

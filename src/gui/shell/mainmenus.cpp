@@ -70,6 +70,16 @@ MainMenus::MainMenus(QMainWindow *window)
     window->addAction(action(QStringLiteral("popDontOverride")));
 }
 
+bool MainMenus::isCommandShortcut(const QKeySequence &keys) const
+{
+    for (const QAction *entry : m_actions) {
+        if (!entry->shortcut().isEmpty()
+            && entry->shortcut().matches(keys) == QKeySequence::ExactMatch)
+            return true;
+    }
+    return false;
+}
+
 QAction *MainMenus::addAction(QMenu *menu, const QString &name, const QString &text)
 {
     QAction *entry = menu->addAction(text);

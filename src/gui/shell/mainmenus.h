@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QAction;
+class QKeySequence;
 class QMainWindow;
 class QMenu;
 
@@ -22,6 +23,9 @@ public:
     QAction *action(const QString &name) const { return m_actions.value(name); }
     QMenu *menu(const QString &name) const { return m_menus.value(name); }
     QMenu *popup() const { return m_popup; }
+    // Whether the keys are the shortcut of one of the window's commands: those win over what a
+    // field would do with the same keys (a line edit's Ctrl+E and Ctrl+U, say).
+    bool isCommandShortcut(const QKeySequence &keys) const;
 
     // The entries "1 path" to "9 path" of the File menu below the separator N1, with a
     // separator after them when there are any; the list keeps at most nine paths.

@@ -1,6 +1,7 @@
 #include "qtuserdialogs.h"
 
 #include "errordialog.h"
+#include "nameonlyiconprovider.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -16,6 +17,7 @@ namespace {
 QString runFileDialog(QWidget *parent, const FileDialogRequest &request, bool save)
 {
     QFileDialog dialog(parent, request.title, request.folder, request.filter);
+    dialog.setIconProvider(&NameOnlyIconProvider::instance());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Open wants a file that exists; Save As asks before it overwrites one.
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -60,7 +62,13 @@ QString QtUserDialogs::chooseFileToSave(QWidget *parent, const FileDialogRequest
 
 QString QtUserDialogs::chooseFolder(QWidget *parent, const QString &title, const QString &folder)
 {
-    return QFileDialog::getExistingDirectory(parent, title, folder, QFileDialog::ShowDirsOnly);
+    QFileDialog dialog(parent, title, folder);
+    dialog.setIconProvider(&NameOnlyIconProvider::instance());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 int QtUserDialogs::runDialog(QDialog &dialog)
