@@ -1,4 +1,4 @@
-"""Form 22.1, waiver of notice and consent to settle a minor's claim (page 10). Each copy holds
+"""Form 22.1, waiver and consent to settle a minor's claim (page 10). Each copy holds
 34 signers; the calculation adds copies as the kin worksheet's signers grow, and every copy
 prints as a waiver of its own."""
 from blocks_minors import option, signer_grid
@@ -7,7 +7,7 @@ from screen_builder import Screen
 from template_builder import caption, footer, par
 
 FORM = "22.1"
-TITLE = "Waiver of Notice and Consent to Settle a Minor's Claim"
+TITLE = "Waiver and Consent to Settle a Minor's Claim"
 FIRST, SIGNERS = 4, 34
 
 

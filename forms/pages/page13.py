@@ -7,7 +7,7 @@ from screen_builder import Screen
 from template_builder import caption, date, footer, par, text
 
 FORM = "22.4"
-TITLE = "Report of Distribution of a Minor's Claim and Entry"
+TITLE = "Report of Distribution of Minor's Claim and Entry"
 
 
 def screen():

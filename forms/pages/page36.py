@@ -8,7 +8,7 @@ from screen_builder import Screen
 from template_builder import amount, caption, date, footer, par, text
 
 FORM = "22.7"
-TITLE = "Report of Distribution of Claim of Adult Ward and Entry"
+TITLE = "Report of Distribution and Entry"
 
 
 def screen():

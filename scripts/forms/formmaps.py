@@ -5,11 +5,13 @@ LAST_ANSWER = [50, 50, 75, 50, 125, 25, 100, 25, 50, 50,
                50, 50, 25, 50, 100, 50, 25, 100, 125, 125,
                125, 100, 25, 25, 25, 25, 25, 50, 200, 200,
                200, 200, 100, 200, 200, 200, 200, 200, 200, 200]
-KINDS = {"text", "amount", "percent", "whole", "number", "check", "radio", "memo", "combo",
-         "caption"}
+KINDS = {"text", "date", "amount", "percent", "whole", "number", "check", "radio", "memo",
+         "combo", "caption"}
 FILLED_BY = {"user", "user-cleared", "calc", "calc-override", "printout"}
 # Entry kinds of edits: the thousands digit of an edit's Tag.
-EDIT_KIND = {"text": 1, "amount": 2, "percent": 3, "whole": 4, "number": 5, "caption": 1}
+# A date is a text edit that the page refuses to leave with a date that does not exist.
+EDIT_KIND = {"text": 1, "date": 1, "amount": 2, "percent": 3, "whole": 4, "number": 5,
+             "caption": 1}
 # Layout pages: the later copies of page 4 are laid out by page 20, of page 6 by page 21. Each
 # has a map of its own (the later copies hold other answers than copy 0), but no page data file:
 # the later copies print with the page data file of their own page.

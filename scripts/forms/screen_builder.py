@@ -155,8 +155,16 @@ class Screen:
             return None if check else "EditReadOnly"
         return None
 
+    @staticmethod
+    def _field_properties(entry):
+        """What the program knows of a field beyond its Tag: its name in a lawyer's words (for
+        messages and screen readers) and, for a date, that it holds one."""
+        dynamic = [("entryFormat", string("date"))] if entry.kind == "date" else []
+        return [("accessibleName", string(entry.meaning))], dynamic
+
     def _edit(self, index, x, y, w, align_right=None, first=False):
-        entry = self._entry(index, {"text", "amount", "percent", "whole", "number", "caption"})
+        entry = self._entry(index, {"text", "date", "amount", "percent", "whole", "number",
+                                    "caption"})
         kind = EDIT_KIND[entry.kind]
         tag = kind * 1000 + index
         if first and tag != 1000:
@@ -168,7 +176,9 @@ class Screen:
         style = self._style(entry)
         if style:
             dynamic.append(("styleName", string(style)))
-        self.widgets.append(Widget("QLineEdit", self._name("edt"), x, y, w, ROW, props, dynamic))
+        named, formatted = self._field_properties(entry)
+        self.widgets.append(Widget("QLineEdit", self._name("edt"), x, y, w, ROW, props + named,
+                                   dynamic + formatted))
         return entry
 
     # -- what a screen script uses ----------------------------------------------------------
@@ -262,8 +272,9 @@ class Screen:
         height = 18 * lines + 8
         self._label(label, MARGIN, self.y, LABEL_WIDTH, ROW)
         props = [("tabChangesFocus", "<bool>true</bool>")] if tab_moves_on else []
+        named, _ = self._field_properties(self.map[index])
         self.widgets.append(Widget("QPlainTextEdit", self._name("mem"), FIELD_X, self.y,
-                                   FIELD_WIDTH, height, props, [("Tag", number(index))]))
+                                   FIELD_WIDTH, height, props + named, [("Tag", number(index))]))
         self.y += height + GAP
 
     def radio(self, index, label, indent=0):
@@ -293,7 +304,7 @@ class Screen:
             x = x0
             for index, width in zip(row, widths):
                 if index is not None:
-                    entry = self._entry(index, {"text", "amount", "caption", "check"})
+                    entry = self._entry(index, {"text", "date", "amount", "caption", "check"})
                     if entry.kind == "check":
                         self.widgets.append(Widget("QCheckBox", self._name("cbx"), x, self.y,
                                                    width, 22, [], [("Tag", number(index))]))
@@ -305,8 +316,10 @@ class Screen:
                             dynamic.append(("styleName", string(style)))
                         props = ([("alignment", "<set>Qt::AlignRight|Qt::AlignVCenter</set>")]
                                  if kind == 2 else [])
+                        named, formatted = self._field_properties(entry)
                         self.widgets.append(Widget("QLineEdit", self._name("edt"), x, self.y,
-                                                   width, 22, props, dynamic))
+                                                   width, 22, props + named,
+                                                   dynamic + formatted))
                 x += width + 4
             self.y += 24
         self.y += GAP

@@ -68,6 +68,9 @@ void TestEntryKinds::displayForm_data()
     QTest::newRow("percentage") << 3012 << u"0.125"_s << false << u"12.50%"_s << none;
     QTest::newRow("quarter") << 3012 << u"0.25"_s << false << u"25.00%"_s << none;
     QTest::newRow("large percentage") << 3012 << u"12.5"_s << false << u"1250.00%"_s << none;
+    // What was typed is shown whole: a one-third fee keeps its four decimals.
+    QTest::newRow("percentage of four decimals")
+        << 3012 << u"0.333333"_s << false << u"33.3333%"_s << none;
     QTest::newRow("small fraction counts as zero")
         << 3012 << u"0.004"_s << true << QString() << none;
     QTest::newRow("small fraction, not blank zero")
@@ -103,6 +106,7 @@ void TestEntryKinds::storedForm_data()
     QTest::newRow("tiny percentage, no exponent") << 3012 << u"0.001%"_s << u"0.00001"_s;
     // Saved before the field was left: the figure as typed, not shortened by a digit.
     QTest::newRow("percentage without its sign") << 3012 << u"12.5"_s << u"0.125"_s;
+    QTest::newRow("percentage of four decimals") << 3012 << u"33.3333%"_s << u"0.333333"_s;
     QTest::newRow("amount as typed") << 2007 << u"1234.5"_s << u"1234.5"_s;
     QTest::newRow("text") << 1004 << u"Jane"_s << u"Jane"_s;
 }
@@ -128,6 +132,8 @@ void TestEntryKinds::reformatOnExit_data()
     QTest::newRow("amount that is no number")
         << 2007 << u"abc"_s << u"0.00"_s << QList<int> {21202};
     QTest::newRow("percentage") << 3012 << u"12.5"_s << u"12.50%"_s << none;
+    QTest::newRow("percentage of four decimals") << 3012 << u"33.3333"_s << u"33.3333%"_s << none;
+    QTest::newRow("whole percentage") << 3012 << u"25"_s << u"25.00%"_s << none;
     QTest::newRow("percentage shown") << 3012 << u"12.50%"_s << u"12.50%"_s << none;
     QTest::newRow("whole amount") << 4005 << u"1234.4"_s << u"1,234"_s << none;
     QTest::newRow("small number") << 5005 << u"12345"_s << u"12,345"_s << none;

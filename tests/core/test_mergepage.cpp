@@ -122,6 +122,9 @@ void TestMergePage::markers_data()
     // "%": a fraction as a percentage; an empty answer prints nothing on any page.
     QTest::newRow("% half") << 3 << u"/%3/"_s << 3 << u"0.5"_s << false << u"50.000%"_s << none;
     QTest::newRow("% eighth") << 3 << u"/%3/"_s << 3 << u"0.125"_s << false << u"12.500%"_s << none;
+    // A fee typed as 33.3333% prints as typed, as the fee computed from it was.
+    QTest::newRow("% one third, four decimals")
+        << 3 << u"/%3/"_s << 3 << u"0.333333"_s << false << u"33.3333%"_s << none;
     QTest::newRow("% empty, page 3")
         << 3 << u"/%3/"_s << 3 << QString() << false << QString() << none;
     QTest::newRow("% empty, blank-zero page")

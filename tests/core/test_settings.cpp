@@ -95,10 +95,11 @@ void TestSettings::firstStartCreatesTheFile()
         + "/PSF\r\n"
           "WINWORD.EXE\r\n"
           " 1.00000000000000E+0000\r\n"
-          "0\r\n";
+          "0\r\n"
+          "FadeInPages=1\r\n";
     const QByteArray written = ReadBytes(SettingsFilePath(m_folders));
     QCOMPARE(written, expected);
-    QCOMPARE(written.count("\r\n"), 8);
+    QCOMPARE(written.count("\r\n"), 9);
 
     // The start-up values are unchanged, and the next start reads them back.
     QCOMPARE(settings.defaultHourlyRate, 0.0);
@@ -203,6 +204,7 @@ void TestSettings::roundTrip()
     settings.defaultHourlyRate = 175.5;
     settings.windowMagnification = 0.85;
     settings.wordProcessorProgram = u"soffice"_s;
+    settings.fadeInPages = false;
     settings.recentFiles
         = {u"/cases/"_s + name + u".tl5"_s, u" blank at the front.tl5"_s, u"/cases/b.tl5"_s};
     m_folders.clientFiles = u"/cases/"_s + name;
@@ -217,6 +219,7 @@ void TestSettings::roundTrip()
     QCOMPARE(read.windowMagnification, 0.85);
     QCOMPARE(read.wordProcessorProgram, u"soffice"_s);
     QCOMPARE(read.recentFiles, settings.recentFiles);
+    QVERIFY(!read.fadeInPages);
     QCOMPARE(folders.clientFiles, m_folders.clientFiles);
 }
 
@@ -232,6 +235,9 @@ void TestSettings::fileWithFewLines()
     QCOMPARE(settings.wordProcessorProgram, QString());
     QCOMPARE(settings.windowMagnification, 1.0);
     QVERIFY(settings.recentFiles.isEmpty());
+    // A file of an older program, without the named settings after the list, keeps their
+    // defaults.
+    QVERIFY(settings.fadeInPages);
 }
 
 void TestSettings::unwritableSettingsFolder()

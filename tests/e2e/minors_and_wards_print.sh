@@ -120,10 +120,10 @@ expect "$accounting" "Settlement Offer" "\$40,000.00" "Medical Expenses" "\$4,91
 footers=("FORM 22.0 - APPLICATION TO SETTLE A MINOR'S CLAIM"
   "FORM 22.0 - APPLICATION TO SETTLE A MINOR'S CLAIM, REVERSE"
   "FORM 22.01 - ENTRY SETTING HEARING AND ORDERING NOTICE"
-  "FORM 22.1 - WAIVER OF NOTICE AND CONSENT TO SETTLE A MINOR'S CLAIM"
+  "FORM 22.1 - WAIVER AND CONSENT TO SETTLE A MINOR'S CLAIM"
   "FORM 22.2 - ENTRY APPROVING SETTLEMENT OF A MINOR'S CLAIM"
   "FORM 22.3 - VERIFICATION OF RECEIPT AND DEPOSIT"
-  "FORM 22.4 - REPORT OF DISTRIBUTION OF A MINOR'S CLAIM AND ENTRY")
+  "FORM 22.4 - REPORT OF DISTRIBUTION OF MINOR'S CLAIM AND ENTRY")
 for i in "${!footers[@]}"; do
   expect $((front + i)) "${footers[$i]}"
 done
@@ -143,7 +143,8 @@ expect $((front + 1)) "IN RE: EMMA R. KOWALCZYK, A MINOR" \
   "April 28, 2025" "Rebecca S. Okafor" "0084412" "(614) 555-0187"
 expect $((front + 2)) "ENTRY SETTING HEARING AND ORDERING NOTICE" "filed on April 28, 2025" \
   "on June 3, 2025 at 9:30 a.m." "MARIAN T. HOLLOWAY, PROBATE JUDGE"
-expect $((front + 3)) "WAIVER OF NOTICE AND CONSENT" "Laura M. Kowalczyk" "Daniel P. Kowalczyk"
+expect $((front + 3)) "WAIVER AND CONSENT TO SETTLE A MINOR'S CLAIM" "Laura M. Kowalczyk" \
+  "Daniel P. Kowalczyk"
 expect $((front + 4)) "ENTRY APPROVING SETTLEMENT OF A MINOR'S CLAIM" "On June 3, 2025" \
   "\$40,000.00" "\$6,842.75" "\$412.50" "\$13,333.33" "\$2,500.00" "\$16,911.42" \
   "deposited in ___Olentangy Federal Savings Bank" "within 30 days" \
@@ -151,7 +152,7 @@ expect $((front + 4)) "ENTRY APPROVING SETTLEMENT OF A MINOR'S CLAIM" "On June 3
 expect $((front + 5)) "VERIFICATION OF RECEIPT AND DEPOSIT" "Olentangy Federal Savings Bank" \
   "On June 6, 2025" "\$16,911.42" "ending in 4417" "Emma R. Kowalczyk, a minor" \
   "entry of this court of June 3, 2025" "Karen L. Voss"
-expect $((front + 6)) "REPORT OF DISTRIBUTION OF A MINOR'S CLAIM AND ENTRY" \
+expect $((front + 6)) "REPORT OF DISTRIBUTION OF MINOR'S CLAIM AND ENTRY" \
   "entry of June 3, 2025" "Gross settlement received \$40,000.00" \
   "Loss of services of the parents Laura M. Kowalczyk and Daniel P. Kowalczyk \$2,500.00" \
   "Total deductions \$23,088.58" "Net proceeds \$16,911.42" \
@@ -169,7 +170,7 @@ footers=("FORM 22.3 - VERIFICATION OF RECEIPT AND DEPOSIT"
   "FORM 22.5 - APPLICATION TO SETTLE CLAIM OF ADULT WARD"
   "FORM 22.5 - APPLICATION TO SETTLE CLAIM OF ADULT WARD, REVERSE"
   "FORM 22.6 - ENTRY APPROVING SETTLEMENT OF CLAIM OF ADULT WARD"
-  "FORM 22.7 - REPORT OF DISTRIBUTION OF CLAIM OF ADULT WARD AND ENTRY")
+  "FORM 22.7 - REPORT OF DISTRIBUTION AND ENTRY")
 for i in "${!footers[@]}"; do
   expect $((i + 1)) "${footers[$i]}"
 done
@@ -192,7 +193,7 @@ expect 5 "ENTRY APPROVING SETTLEMENT OF CLAIM OF ADULT WARD" "On July 8, 2025" "
   "\$11,260.18" "\$1,185.40" "\$31,666.67" "\$50,887.75" \
   "deposited in ___Lakeshore Savings Bank and Stark Community Credit Union" "within 60 days" \
   "Dolores F. Whitaker, PROBATE JUDGE"
-expect 6 "REPORT OF DISTRIBUTION OF CLAIM OF ADULT WARD AND ENTRY" \
+expect 6 "REPORT OF DISTRIBUTION AND ENTRY" \
   "Gross settlement received \$95,000.00" "Total deductions \$44,112.25" \
   "Net proceeds \$50,887.75" "Lakeshore Savings Bank and Stark Community Credit Union" \
   "Balance not distributed \$0.00" "July 21, 2025" "Dolores F. Whitaker, PROBATE JUDGE"

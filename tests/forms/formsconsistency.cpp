@@ -14,8 +14,8 @@ QString where(int page, int index)
     return QStringLiteral("page %1 answer %2").arg(page).arg(index);
 }
 
-const QSet<QString> kKinds = {u"text"_qs, u"amount"_qs, u"percent"_qs, u"whole"_qs, u"number"_qs,
-    u"check"_qs, u"radio"_qs, u"memo"_qs, u"combo"_qs, u"caption"_qs};
+const QSet<QString> kKinds = {u"text"_qs, u"date"_qs, u"amount"_qs, u"percent"_qs, u"whole"_qs,
+    u"number"_qs, u"check"_qs, u"radio"_qs, u"memo"_qs, u"combo"_qs, u"caption"_qs};
 const QSet<QString> kFilledBy
     = {u"user"_qs, u"user-cleared"_qs, u"calc"_qs, u"calc-override"_qs, u"printout"_qs};
 
@@ -32,7 +32,7 @@ bool isUsers(const MapEntry &entry)
 // The entry kind an edit's Tag must carry for a map kind; 0 when the kind is no edit's.
 int editKindOf(const QString &kind)
 {
-    if (kind == u"text" || kind == u"caption")
+    if (kind == u"text" || kind == u"date" || kind == u"caption")
         return 1;
     if (kind == u"amount")
         return 2;
@@ -113,7 +113,8 @@ QList<BoundControl> ReadBoundControls(const QString &psfPath, QStringList &probl
             } else if (xml.name() == u"property" && !open.isEmpty()) {
                 property = xml.attributes().value(QLatin1String("name")).toString();
             } else if (!open.isEmpty() && !property.isEmpty()) {
-                if (property != u"Tag" && property != u"styleName" && property != u"enabled") {
+                if (property != u"Tag" && property != u"styleName" && property != u"enabled"
+                    && property != u"entryFormat") {
                     xml.skipCurrentElement();
                     continue;
                 }
@@ -123,6 +124,8 @@ QList<BoundControl> ReadBoundControls(const QString &psfPath, QStringList &probl
                     tagged.last() = true;
                 } else if (property == u"styleName") {
                     open.last().styleName = value;
+                } else if (property == u"entryFormat") {
+                    open.last().entryFormat = value;
                 } else {
                     open.last().enabled = value != u"false";
                 }
@@ -162,6 +165,13 @@ QStringList CheckScreen(
                               .arg(control.name)
                               .arg(editKind)
                               .arg(map.value(index).kind);
+            // A date field refuses dates that do not exist only when its screen says it is one.
+            if (map.contains(index)
+                && (map.value(index).kind == u"date") != (control.entryFormat == u"date"))
+                problems << where(page, index)
+                        + QStringLiteral(": the edit %1 says its entry format is \"%2\", the map "
+                                         "says %3")
+                              .arg(control.name, control.entryFormat, map.value(index).kind);
         } else if (control.className == u"QCheckBox") {
             index = control.tag >= 1000 ? control.tag - 1000 : control.tag;
             wantedKind = u"check"_qs;

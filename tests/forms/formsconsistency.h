@@ -29,6 +29,7 @@ struct BoundControl
     int tag = 0;
     QString styleName;
     bool enabled = true;
+    QString entryFormat = {}; // "date" for an edit that holds a date
 };
 
 // The controls with a Tag in a page screen file (Qt Designer XML).

@@ -74,6 +74,7 @@ int FakeDialogs::runDialog(QDialog &dialog)
 void FakeDialogs::showReport(const ErrorReport &report)
 {
     reportedCodes.append(report.code);
+    reports.append(report);
     if (whileReportShown)
         whileReportShown(report);
 }

@@ -57,6 +57,7 @@ public:
     };
 
     QList<int> reportedCodes;
+    QList<ErrorReport> reports; // every report shown, whole
     QStringList failures;
     QStringList warnings;
     QStringList informations;

@@ -32,7 +32,8 @@ private slots:
 
     void enterReformatsStoresRecalculatesAndMovesOn_data();
     void enterReformatsStoresRecalculatesAndMovesOn();
-    void textThatIsNoNumberBecomesZeroAfterItsMessage();
+    void unreadableEntryIsRefusedWhereItIsTyped_data();
+    void unreadableEntryIsRefusedWhereItIsTyped();
     void enterInAMemoMovesOn();
     void overrideSurvivesRecalculationUntilCancelled();
     void overrideAndCancelByTheirKeys();
@@ -115,16 +116,58 @@ void TestEntryHandling::enterReformatsStoresRecalculatesAndMovesOn()
     QVERIFY(m_dialogs->reportedCodes.isEmpty());
 }
 
-void TestEntryHandling::textThatIsNoNumberBecomesZeroAfterItsMessage()
+void TestEntryHandling::unreadableEntryIsRefusedWhereItIsTyped_data()
 {
-    window().pages().DisplayAPage(1300);
-    QLineEdit *amount = edit(u"edtAmount"_s);
-    amount->setFocus();
-    QTest::keyClicks(amount, u"ten"_s);
-    QTest::keyClick(amount, Qt::Key_Tab);
-    QCOMPARE(m_dialogs->reportedCodes, QList<int> {21202});
-    QCOMPARE(amount->text(), u"0.00"_s);
-    QCOMPARE(window().store().Page(13, 0).text(11), u"0.00"_s);
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("mended");
+    QTest::newRow("amount with letters for digits")
+        << 1300 << u"edtAmount"_s << 11 << u"15O,OOO"_s << 21202 << u"150,000.00"_s;
+    QTest::newRow("amount in words")
+        << 1300 << u"edtAmount"_s << 11 << u"five hundred thousand"_s << 21202 << u"500000"_s;
+    QTest::newRow("date that does not exist")
+        << 0 << u"edtDeathDate"_s << 8 << u"13/45/2024"_s << 21180 << u"3/14/2024"_s;
+}
+
+void TestEntryHandling::unreadableEntryIsRefusedWhereItIsTyped()
+{
+    QFETCH(int, tag);
+    QFETCH(QString, field);
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(int, code);
+    QFETCH(QString, mended);
+    window().pages().DisplayAPage(tag);
+    const AnswerList answers = window().store().Page(tag / 100, 0);
+    QLineEdit *entry = edit(field);
+    entry->setFocus();
+    answers.setText(index, u"before"_s);
+    entry->selectAll();
+    QTest::keyClicks(entry, typed);
+    QTest::keyClick(entry, Qt::Key_Tab);
+    // The conversion's own message, with the field named and what to type.
+    QCOMPARE(m_dialogs->reportedCodes, QList<int> {code});
+    QVERIFY(m_dialogs->reports.last().detail.contains(typed));
+    QVERIFY(!m_dialogs->reports.last().detail.isEmpty());
+    // The text stays for correction, marked, and nothing is stored, not even when the page is
+    // stored; a recalculation leaves the text as typed.
+    QCOMPARE(entry->text(), typed);
+    QVERIFY(entry->property("entryRefused").toBool());
+    window().pages().Components2Answers();
+    QCOMPARE(answers.text(index), u"before"_s);
+    window().pages().CompleteCalc();
+    QCOMPARE(entry->text(), typed);
+
+    entry->setFocus();
+    entry->selectAll();
+    QTest::keyClicks(entry, mended);
+    QTest::keyClick(entry, Qt::Key_Tab);
+    QCOMPARE(m_dialogs->reportedCodes.size(), 1);
+    QVERIFY(!entry->property("entryRefused").toBool());
+    QVERIFY(answers.text(index) != u"before"_s);
 }
 
 void TestEntryHandling::enterInAMemoMovesOn()
@@ -303,7 +346,8 @@ void TestEntryHandling::leavingAnotherFieldDuringAMessageStartsNoCalculation()
     m_dialogs->whileReportShown = nullptr;
     SetBusyCursorHook(previous);
     QCOMPARE(m_dialogs->reportedCodes, QList<int> {21202});
-    QCOMPARE(calculations, 1);
+    // The refused amount starts no calculation, and neither do the fields left meanwhile.
+    QCOMPARE(calculations, 0);
     QVERIFY(!window().pages().inCalcOnExit());
 }
 

@@ -40,6 +40,8 @@ private slots:
     void styleNamesInAnyCaseAreKnown();
     void wiringByLevels();
     void helpButtonsToggleTheirCallout();
+    void calloutsCloseAsAPersonExpects();
+    void fadeInShowsThePageCleanlyOrAtOnce();
     void enteringAFieldBelowTheViewScrollsToIt();
     void missingScreenFileIsShownAndLeavesAnEmptyPage();
     void leavingAFieldMarksTheCaseOnlyWhenTyped();
@@ -212,6 +214,49 @@ void TestPageScreen::helpButtonsToggleTheirCallout()
         QTest::mouseClick(PageControl<QPushButton>(window(), u"btnHelp"_s + name), Qt::LeftButton);
         QVERIFY2(PageControl<QFrame>(window(), u"callout"_s + name)->isHidden(), qPrintable(name));
     }
+}
+
+void TestPageScreen::calloutsCloseAsAPersonExpects()
+{
+    window().pages().DisplayAPage(1300);
+    auto *one = PageControl<QFrame>(window(), u"calloutOne"_s);
+    auto *help = PageControl<QPushButton>(window(), u"btnHelpOne"_s);
+    const auto open = [&] {
+        QTest::mouseClick(help, Qt::LeftButton);
+        QVERIFY(one->isVisible());
+    };
+    // Esc closes it.
+    open();
+    QTest::keyClick(window().focusWidget(), Qt::Key_Escape);
+    QVERIFY(one->isHidden());
+    // A click elsewhere closes it.
+    open();
+    QTest::mouseClick(window().pages().panel(), Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(one->isHidden());
+    // Leaving the field closes it.
+    open();
+    QTest::keyClick(window().focusWidget(), Qt::Key_Tab);
+    QVERIFY(one->isHidden());
+}
+
+void TestPageScreen::fadeInShowsThePageCleanlyOrAtOnce()
+{
+    const auto curtain
+        = [this] { return window().pages().panel()->findChild<QWidget *>(u"pageCurtain"_s); };
+    // On: a white veil that lets every key through, so typing starts at once.
+    window().pages().setFadeIn(true);
+    window().pages().DisplayAPage(0);
+    QVERIFY(curtain() && curtain()->isVisible());
+    QVERIFY(curtain()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    auto *name = PageControl<QLineEdit>(window(), u"edtName"_s);
+    QVERIFY(name->isEnabled() && name->hasFocus());
+    QTest::keyClicks(name, u"At once"_s);
+    QCOMPARE(name->text(), u"At once"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(curtain()->isHidden(), 5000);
+    // Off: the page is there at once.
+    window().pages().setFadeIn(false);
+    window().pages().DisplayAPage(1300);
+    QVERIFY(!curtain() || curtain()->isHidden());
 }
 
 void TestPageScreen::enteringAFieldBelowTheViewScrollsToIt()

@@ -1,6 +1,7 @@
 #include "entrykinds.h"
 
 #include "convert/conversions.h"
+#include "convert/layoutcodes.h"
 #include "convert/numberformat.h"
 
 #include <QLocale>
@@ -12,9 +13,15 @@ QString amountText(double value)
     return GroupThousands(FormatFixed(value, 2));
 }
 
+// A field shows at least two decimals of a percent and as many more as were typed, so a
+// one-third fee typed as 33.3333 is shown, stored and printed as typed.
+constexpr int kFewestPercentDecimals = 2;
+
 QString percentText(double percent)
 {
-    return FormatFixed(percent, 2) + QLatin1Char('%');
+    return FormatFixed(
+               percent, DecimalsToShow(percent, kFewestPercentDecimals, kMostPercentDecimals))
+        + QLatin1Char('%');
 }
 
 QString wholeText(double value)
@@ -79,13 +86,49 @@ std::optional<QString> EditStoredText(int tag, const QString &text)
     if (kind == EntryKind::Unbound)
         return std::nullopt;
     if (kind != EntryKind::Percentage)
-        return text;
+        return WithoutLayoutMarks(text);
     // The field shows its percentage with a "%" at the end. A field stored before it was left
     // (Save with the cursor still in it) holds the figure as typed, whose last digit counts.
     QString figure = text;
     if (figure.endsWith(QLatin1Char('%')))
         figure.chop(1);
     return shortestDecimal(Str2Float_P(figure) / 100);
+}
+
+std::optional<EntryValueKind> EditValueKind(int tag, bool dateField)
+{
+    switch (EditEntryKind(tag)) {
+    case EntryKind::Amount:
+        return EntryValueKind::Amount;
+    case EntryKind::Percentage:
+        return EntryValueKind::Percentage;
+    case EntryKind::WholeAmount:
+    case EntryKind::SmallNumber:
+        return EntryValueKind::WholeNumber;
+    case EntryKind::Text:
+        if (dateField)
+            return EntryValueKind::Date;
+        return std::nullopt;
+    case EntryKind::Unbound:
+        break;
+    }
+    return std::nullopt;
+}
+
+quint16 UnreadableEntryCode(EntryValueKind kind)
+{
+    switch (kind) {
+    case EntryValueKind::Amount:
+    case EntryValueKind::Hours:
+        return 21202; // Str2Float_2
+    case EntryValueKind::WholeNumber:
+        return 21192; // Str2Float_0
+    case EntryValueKind::Percentage:
+        return 21182; // Str2Float_P
+    case EntryValueKind::Date:
+        break;
+    }
+    return 21180; // the date check: "use MM/DD/YY format"
 }
 
 QString ReformatOnExit(int tag, const QString &text)
@@ -133,7 +176,7 @@ QString MemoStoredText(const QString &plainText)
     QString lines = plainText;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return LineBreaksToBars(lines);
+    return LineBreaksToBars(WithoutLayoutMarks(lines));
 }
 
 QString ComboStoredText(int selectedPosition)

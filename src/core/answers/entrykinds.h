@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/entryvalidation.h"
+
 #include <QDate>
 #include <QString>
 
@@ -37,9 +39,21 @@ int CheckBoxAnswerIndex(int tag);
 // Nothing for an unbound edit.
 std::optional<QString> EditDisplayText(int tag, const QString &answer, bool blankZeroPage);
 
-// The answer an edit's text is stored as: the text itself, except that a percentage such as
-// 25.00% is stored as the fraction 0.25. Nothing for an unbound edit.
+// The answer an edit's text is stored as: the text itself without layout marks (see
+// layoutcodes.h), except that a percentage such as 25.00% is stored as the fraction 0.25.
+// Nothing for an unbound edit.
 std::optional<QString> EditStoredText(int tag, const QString &text);
+
+// What an edit must hold to be left: a number of its kind, a date for an edit whose screen says
+// it holds one, anything for plain text. Nothing when any text may be stored.
+std::optional<EntryValueKind> EditValueKind(int tag, bool dateField);
+
+// The code of the conversion message that tells of an entry of that kind that cannot be read:
+// the message of the parser that would read it.
+quint16 UnreadableEntryCode(EntryValueKind kind);
+
+// The most decimals of a percent that a field keeps, shows and prints.
+inline constexpr int kMostPercentDecimals = 6;
 
 // The text a field is given when the user leaves it: 1234.5 in an amount becomes 1,234.50,
 // 12.5 in a percentage 12.50%; plain text stays as typed.
@@ -53,7 +67,8 @@ bool IsTickedAnswer(const QString &answer);
 // estimated figure); nothing for the other check boxes, whose caption stays.
 std::optional<QString> CheckBoxCaption(int tag, bool ticked);
 
-// A memo shows its answer's lines; the store keeps them on one line with " | " between.
+// A memo shows its answer's lines; the store keeps them on one line with " | " between, without
+// layout marks.
 QString MemoDisplayText(const QString &answer);
 QString MemoStoredText(const QString &plainText);
 

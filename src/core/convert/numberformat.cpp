@@ -1,5 +1,7 @@
 #include "numberformat.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -197,4 +199,16 @@ std::optional<qint32> ParseIntegerText(QStringView text)
     if (error != std::errc() || end != s.data() + s.size())
         return std::nullopt;
     return value;
+}
+
+int DecimalsToShow(double value, int fewest, int most)
+{
+    // Counted on the 15 significant digits: the binary value of a typed figure (33.3333 times
+    // 100 is 33.33329999...) would ask for every decimal up to `most`.
+    const QString digits = QString::number(value, 'g', 15);
+    if (digits.contains(QLatin1Char('e')))
+        return most;
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const int typed = point < 0 ? 0 : int(digits.size() - point - 1);
+    return std::clamp(typed, fewest, most);
 }

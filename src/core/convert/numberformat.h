@@ -14,6 +14,11 @@
 // rounds to zero has no sign. Empty for infinities and NaN.
 QString FormatFixed(double value, int decimals);
 
+// The fewest decimals, at least `fewest` and at most `most`, that show the value exactly as its
+// 15 significant digits give it: a percentage typed as 33.3333 shows with four, 25 with
+// `fewest`. The value is then shown with no loss of what was typed.
+int DecimalsToShow(double value, int fewest, int most);
+
 // Inserts "," between groups of three digits of the integer part of a FormatFixed text.
 QString GroupThousands(const QString &fixed);
 

@@ -1,6 +1,7 @@
 #include "mergepage.h"
 
 #include "answers/answerstore.h"
+#include "answers/entrykinds.h"
 #include "convert/conversions.h"
 #include "convert/numberformat.h"
 #include "messages/mergeposition.h"
@@ -301,9 +302,14 @@ QString PageMerger::MergePage(
             rendered = renderAmount(marker.kind, answer, page);
             break;
         case u'%':
-            if (!answer.isEmpty())
-                rendered
-                    = TrimLeading(GroupThousands(FormatFixed(Str2Float_P(answer) * 100, 3))) + u'%';
+            if (!answer.isEmpty()) {
+                // Three decimals, or more where the fraction holds more: the printed percentage
+                // is the one the amounts beside it were computed from.
+                const double percent = Str2Float_P(answer) * 100;
+                rendered = TrimLeading(GroupThousands(FormatFixed(
+                               percent, DecimalsToShow(percent, 3, kMostPercentDecimals))))
+                    + u'%';
+            }
             break;
         case u'&':
             rendered = boxFont + QStringLiteral("\\fs20 ") + (answer == u"X" ? u'x' : u'o')

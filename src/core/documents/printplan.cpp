@@ -87,6 +87,21 @@ const PrintBox kBoxes[] = {
     {u"cbxCPID", u"Confidential Personal Information", Miscellaneous, kCPID},
 };
 
+struct BoxNote
+{
+    const char16_t *box;
+    const char16_t *note;
+};
+
+// The medical schedule takes its rows from the minors' and wards' category of the accounting: a
+// wrongful-death case's hospital bills (its own category) never appear on it.
+constexpr BoxNote kBoxNotes[] = {
+    {u"cbxMedExps",
+        u"For the claim of a minor or an adult ward: lists the accounting rows whose minor/ward "
+        u"category is Medical Expenses or Other Expenses."},
+    {u"cbxSuitExps", u"Lists the accounting rows whose category (either side) is Suit Expenses."},
+};
+
 // The tab order of the dialog differs from the document order only for form 15.7, which heads
 // the miscellaneous tab.
 const char16_t *const kTabOrder[] = {
@@ -193,4 +208,13 @@ void BuildPrintDocument(TAnswer &store, RtfDocument &document,
             }
         }
     }
+}
+
+QString PrintBoxNote(const PrintBox &box)
+{
+    for (const BoxNote &entry : kBoxNotes) {
+        if (QStringView(entry.box) == QStringView(box.name))
+            return QString::fromUtf16(entry.note);
+    }
+    return {};
 }

@@ -36,6 +36,10 @@ struct PrintBox
     std::span<const PrintStep> steps;
 };
 
+// A word beside a box whose paper is easily taken for another: what it lists, and for which
+// claims. Empty for most boxes.
+QString PrintBoxNote(const PrintBox &box);
+
 // The boxes in document order.
 std::span<const PrintBox> PrintBoxes();
 

@@ -46,7 +46,7 @@ ErrorReport ComposeErrorReport(quint16 code, const QString &callerText)
 {
     const ErrorCode split {code};
     return {code, callerText, MessageText(split.messageNumber()),
-        AddedInstruction(split.instructionDigit())};
+        AddedInstruction(split.instructionDigit()), QString()};
 }
 
 ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
@@ -55,7 +55,9 @@ ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
     return presenter;
 }
 
-void ReportError(quint16 code, const QString &callerText)
+namespace {
+
+void presentReport(const ErrorReport &report)
 {
     // The flag goes up whatever happens while presenting, so a longer job learns of the failure.
     struct RaiseFlagOnExit
@@ -67,11 +69,24 @@ void ReportError(quint16 code, const QString &callerText)
         }
     } raise;
 
-    const ErrorReport report = ComposeErrorReport(code, callerText);
     if (const ErrorPresenter &presenter = installedPresenter())
         presenter(report);
     else
         PresentOnStandardError(report);
+}
+
+} // namespace
+
+void ReportError(quint16 code, const QString &callerText)
+{
+    presentReport(ComposeErrorReport(code, callerText));
+}
+
+void ReportErrorWithDetail(quint16 code, const QString &detail)
+{
+    ErrorReport report = ComposeErrorReport(code);
+    report.detail = detail;
+    presentReport(report);
 }
 
 void RegisterErrorFlag(bool *flag)

@@ -13,6 +13,7 @@ struct ErrorReport
     QString callerText; // a free note of the caller, kept but not shown
     QString message; // the catalogue text of the message number
     QString instruction; // the added instruction; empty for digit 0
+    QString detail; // what the caller adds for the user (the field and what to type); may be empty
 };
 
 ErrorReport ComposeErrorReport(quint16 code, const QString &callerText = {});
@@ -34,6 +35,9 @@ ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
 // Looks the code up, hands the report to the presenter and raises the error flag of the
 // current answer store, also when presenting failed.
 void ReportError(quint16 code, const QString &callerText = {});
+// The same, with a sentence of the caller's shown below the message: which field it concerns
+// and what to type there.
+void ReportErrorWithDetail(quint16 code, const QString &detail);
 
 // The answer store's error flag that ReportError raises: a store registers its flag while it
 // lives, and the one registered last is the current store.

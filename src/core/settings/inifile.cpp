@@ -3,6 +3,7 @@
 #include "convert/conversions.h"
 #include "convert/numberformat.h"
 #include "convert/positionalreader.h"
+#include "convert/savefile.h"
 #include "convert/textcodec.h"
 #include "convert/textfile.h"
 
@@ -18,6 +19,7 @@ constexpr double kSmallestMagnification = 0.75;
 // A damaged file must not blow the page panel up beyond any screen.
 constexpr double kLargestMagnification = 4;
 constexpr int kRecentFilesShown = 9;
+constexpr QStringView kFadeInPages = u"FadeInPages=";
 
 bool holdsLineBreak(const QString &text)
 {
@@ -60,6 +62,7 @@ QString SettingsFileText(const Settings &settings, const Folders &folders)
         QString::number(recent.size()),
     };
     lines += recent;
+    lines += kFadeInPages.toString() + (settings.fadeInPages ? u'1' : u'0');
     return JoinLinesCrLf(lines);
 }
 
@@ -84,19 +87,28 @@ void ParseSettingsFile(const QString &text, Settings &settings, Folders &folders
             break;
         settings.recentFiles.append(in.readText());
     }
+    // The named settings after the list; one that is missing keeps its default.
+    settings.fadeInPages = Settings().fadeInPages;
+    while (!in.atEnd()) {
+        const QString line = in.readText();
+        if (line.startsWith(kFadeInPages))
+            settings.fadeInPages = line.mid(kFadeInPages.size()).trimmed() != u"0";
+    }
 }
 
-void ReadINI(Settings &settings, Folders &folders)
+QString ReadINI(Settings &settings, Folders &folders)
 {
     const QString path = SettingsFilePath(folders);
     if (!QFileInfo::exists(path)) {
         QDir().mkpath(folders.settings);
         WriteINI(settings, folders);
-        return;
+        return {};
     }
     QByteArray bytes;
-    if (ReadFileContents(path, bytes).isEmpty())
+    const QString problem = ReadFileContents(path, bytes);
+    if (problem.isEmpty())
         ParseSettingsFile(DecodeFileText(bytes), settings, folders);
+    return problem;
 }
 
 QString WriteINI(const Settings &settings, const Folders &folders)

@@ -12,6 +12,9 @@ struct Settings
     QString wordProcessorProgram = QStringLiteral("WINWORD.EXE"); // stored and written back only
     double windowMagnification = 1;
     QStringList recentFiles; // newest first
+    // Settings of this program beyond the classic list: written after it as "Name=value" lines,
+    // so a file without them (or a reader that stops at the list) loses nothing.
+    bool fadeInPages = true; // a page shown fades in instead of appearing at once
 };
 
 // The settings file tolvane5.ini: a list of lines in a fixed order, read and written by position.
@@ -19,7 +22,9 @@ struct Settings
 
 // Reads tolvane5.ini of the settings folder into `settings` and `folders.clientFiles`; when the
 // file does not exist, creates the settings folder and writes the file from the current values.
-void ReadINI(Settings &settings, Folders &folders);
+// Empty, or why the file could not be read (a folder, a device or a named pipe in its place, a
+// file far too large); the settings then keep their values.
+QString ReadINI(Settings &settings, Folders &folders);
 
 // Rewrites tolvane5.ini whole from the current values; empty on success, else what went wrong.
 QString WriteINI(const Settings &settings, const Folders &folders);

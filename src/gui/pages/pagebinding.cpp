@@ -91,7 +91,9 @@ void fillControl(QWidget *child, const PageAnswers &page)
     } else if (auto *combo = qobject_cast<QComboBox *>(child)) {
         combo->setCurrentIndex(ComboSelectedPosition(page.answers.text(tag)));
     } else if (auto *edit = qobject_cast<QLineEdit *>(child)) {
-        fillEdit(edit, page);
+        // A refused entry stays as typed until the user mends it.
+        if (!IsEntryRefused(edit))
+            fillEdit(edit, page);
     } else if (auto *box = qobject_cast<QCheckBox *>(child)) {
         fillCheckBox(box, page);
     }
@@ -101,6 +103,9 @@ void storeControl(QWidget *child, const AnswerList &answers)
 {
     const int tag = ControlTag(child);
     if (auto *edit = qobject_cast<QLineEdit *>(child)) {
+        // The answer keeps its last readable value while the field holds a refused entry.
+        if (IsEntryRefused(edit))
+            return;
         if (const auto stored = EditStoredText(tag, edit->text()))
             answers.setText(EditAnswerIndex(tag), *stored);
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(child)) {

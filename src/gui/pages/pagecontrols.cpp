@@ -1,5 +1,7 @@
 #include "pagecontrols.h"
 
+#include <QLabel>
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -102,4 +104,60 @@ void NormalizeStyleNames(QWidget *panel)
         if (HasPageChildren(child))
             NormalizeStyleNames(child);
     }
+}
+
+namespace {
+
+constexpr char kEntryRefused[] = "entryRefused";
+
+// The label on the control's row that ends nearest to its left edge.
+const QLabel *labelBefore(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    if (!parent)
+        return nullptr;
+    const QRect field = control->geometry();
+    const QLabel *nearest = nullptr;
+    for (const QObject *object : parent->children()) {
+        const auto *label = qobject_cast<const QLabel *>(object);
+        if (!label || label->text().trimmed().isEmpty())
+            continue;
+        const QRect place = label->geometry();
+        const bool sameRow = place.top() < field.bottom() && place.bottom() > field.top();
+        if (sameRow && place.right() <= field.left()
+            && (!nearest || place.right() > nearest->geometry().right()))
+            nearest = label;
+    }
+    return nearest;
+}
+
+} // namespace
+
+bool IsEntryRefused(const QObject *control)
+{
+    return control->property(kEntryRefused).toBool();
+}
+
+void SetEntryRefused(QWidget *control, bool refused)
+{
+    if (IsEntryRefused(control) == refused)
+        return;
+    control->setProperty(kEntryRefused, refused);
+    control->style()->unpolish(control);
+    control->style()->polish(control);
+    control->update();
+}
+
+bool IsDateField(const QObject *control)
+{
+    return control->property("entryFormat").toString() == u"date";
+}
+
+QString FieldName(const QWidget *control)
+{
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
+    if (const QLabel *label = labelBefore(control))
+        return label->text().trimmed();
+    return control->objectName();
 }

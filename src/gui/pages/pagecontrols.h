@@ -41,3 +41,15 @@ bool IsOverrideCheckBoxStyle(PageStyle style);
 // Gives every control with a known style the program's spelling of it, so the application
 // style sheet, which compares exactly, gives it its look.
 void NormalizeStyleNames(QWidget *panel);
+
+// A field whose text was refused when it was left (a number or date that cannot be read) keeps
+// that text for correction: it is marked, and neither stored nor refilled until it is mended.
+bool IsEntryRefused(const QObject *control);
+void SetEntryRefused(QWidget *control, bool refused);
+
+// Whether an edit's screen says it holds a date.
+bool IsDateField(const QObject *control);
+
+// The field's name in a lawyer's words, for messages: its accessible name where the screen gives
+// one, else the text of the label before it on its row, else its object name.
+QString FieldName(const QWidget *control);

@@ -5,6 +5,8 @@
 
 #include "answers/answerstore.h"
 #include "answers/entrykinds.h"
+#include "calloutcloser.h"
+#include "messages/reporterror.h"
 #include "pagecontrols.h"
 #include "pagehost.h"
 #include "shell/commandboundary.h"
@@ -39,6 +41,8 @@ void PageScreen::CalcOnExit(QWidget *sender)
     m_inCalcOnExit = true;
     const auto leave = qScopeGuard([this] { m_inCalcOnExit = false; });
     if (auto *edit = qobject_cast<QLineEdit *>(sender)) {
+        if (!acceptEntry(edit))
+            return;
         const QString reformatted = ReformatOnExit(ControlTag(edit), edit->text());
         if (reformatted != edit->text())
             edit->setText(reformatted);
@@ -46,6 +50,22 @@ void PageScreen::CalcOnExit(QWidget *sender)
     CompleteCalc();
     // The answers hold exactly what the refilled controls show.
     Components2Answers();
+}
+
+bool PageScreen::acceptEntry(QLineEdit *edit)
+{
+    const std::optional<EntryValueKind> kind = EditValueKind(ControlTag(edit), IsDateField(edit));
+    const QString text = edit->text();
+    if (!kind || IsReadableEntry(*kind, text)) {
+        SetEntryRefused(edit, false);
+        return true;
+    }
+    // Nothing unreadable is stored as zero: the text stays for correction, marked, and the
+    // message names the field and says what to type.
+    SetEntryRefused(edit, true);
+    ReportErrorWithDetail(
+        UnreadableEntryCode(*kind), UnreadableEntryMessage(*kind, FieldName(edit), text));
+    return false;
 }
 
 void PageScreen::ScrollOnEnter(QWidget *sender)
@@ -104,8 +124,10 @@ void PageScreen::CalloutDispatch(QPushButton *sender)
         if (!callout)
             continue;
         callout->setVisible(callout->isHidden());
-        if (callout->isVisible())
+        if (callout->isVisible()) {
             callout->raise();
+            m_calloutCloser->opened(callout, sender);
+        }
     }
 }
 

@@ -3,9 +3,11 @@
 #include "answers/answerstore.h"
 #include "answers/entrykinds.h"
 #include "answers/pagecatalogue.h"
+#include "calloutcloser.h"
 #include "messages/reporterror.h"
 #include "pagebinding.h"
 #include "pagecontrols.h"
+#include "pagecurtain.h"
 #include "pagehost.h"
 #include "pagemagnification.h"
 #include "pagescreenfile.h"
@@ -15,7 +17,6 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,25 +73,16 @@ PageScreen::PageScreen(PageHost &host, QWidget *parent)
     , m_scrollBox(new QScrollArea(parent))
     , m_fadeIn(new QPropertyAnimation(this))
     , m_fadeInAfterDelay(new QSequentialAnimationGroup(this))
+    , m_calloutCloser(new CalloutCloser(this))
 {
     m_scrollBox->setObjectName(QStringLiteral("VertScrollBox1"));
     m_scrollBox->setWidgetResizable(false);
     m_fadeIn->setPropertyName("opacity");
-    m_fadeIn->setStartValue(0.0);
-    m_fadeIn->setEndValue(1.0);
+    m_fadeIn->setStartValue(1.0);
+    m_fadeIn->setEndValue(0.0);
     m_fadeIn->setDuration(kFadeInMs);
     m_fadeInAfterDelay->addPause(kFadeInDelayMs);
     m_fadeInAfterDelay->addAnimation(m_fadeIn);
-    // Once the page is in, it paints directly again, without the effect's extra pass.
-    connect(m_fadeInAfterDelay, &QAbstractAnimation::finished, this, [this] {
-        if (m_fade)
-            m_fade->setEnabled(false);
-        // The viewports of memos are not drawn through the effect: without a repaint of their
-        // own they would keep showing what the screen held there before, the last page.
-        for (QAbstractScrollArea *memo : panel()->findChildren<QAbstractScrollArea *>())
-            memo->viewport()->update();
-        panel()->update();
-    });
     installPanel(newPanel(QSize(0, 0)));
 }
 
@@ -109,11 +101,6 @@ void PageScreen::installPanel(QWidget *panel)
 {
     panel->setObjectName(QStringLiteral("pnlMainForm"));
     panel->setProperty("styleName", QStringLiteral("pnlMainFormStyle1"));
-    auto *fade = new QGraphicsOpacityEffect(panel);
-    fade->setOpacity(0);
-    panel->setGraphicsEffect(fade);
-    m_fade = fade;
-    m_fadeIn->setTargetObject(fade);
     m_scrollBox->setWidget(panel);
 }
 
@@ -172,6 +159,7 @@ void PageScreen::ClearPage()
 {
     m_clearing = true;
     const auto cleared = qScopeGuard([this] { m_clearing = false; });
+    m_calloutCloser->closeAll();
     m_wiring.clear();
     m_callouts.clear();
     QSize size;
@@ -325,16 +313,22 @@ void PageScreen::focusFirstField()
 void PageScreen::stopFadeIn()
 {
     m_fadeInAfterDelay->stop();
-    if (m_fade) {
-        m_fade->setEnabled(true);
-        m_fade->setOpacity(0);
-    }
 }
 
 void PageScreen::startFadeIn()
 {
-    if (m_fade)
-        m_fade->setEnabled(true);
+    // An empty panel (a page that could not be loaded) has nothing to fade in.
+    if (!m_fadeInPages || panel()->children().isEmpty()) {
+        if (m_curtain)
+            m_curtain->setOpacity(0);
+        return;
+    }
+    if (!m_curtain || m_curtain->parentWidget() != panel()) {
+        m_curtain = new PageCurtain(panel());
+        m_fadeIn->setTargetObject(m_curtain);
+    }
+    m_curtain->setOpacity(1);
+    m_curtain->raise();
     m_fadeInAfterDelay->start();
 }
 

@@ -5,7 +5,9 @@
 #include <QPointer>
 
 class PageHost;
-class QGraphicsOpacityEffect;
+class CalloutCloser;
+class PageCurtain;
+class QLineEdit;
 class QPropertyAnimation;
 class QPushButton;
 class QScrollArea;
@@ -37,6 +39,9 @@ public:
     void setPageScreenFolder(const QString &folder) { m_pageScreenFolder = folder; }
     const QString &pageScreenFolder() const { return m_pageScreenFolder; }
     void setMagnification(double magnification) { m_magnification = magnification; }
+    // Whether a page shown fades in (after a short pause) or appears at once.
+    void setFadeIn(bool fadeIn) { m_fadeInPages = fadeIn; }
+    bool fadesIn() const { return m_fadeInPages; }
 
     // Stores the shown page, shows the page copy of the tag and updates the menus.
     void DisplayAPage(int tag);
@@ -82,6 +87,8 @@ private:
 
     void ControlChange();
     void CalcOnExit(QWidget *sender);
+    // Whether the edit's text may be stored; a refused one is marked and the user told why.
+    bool acceptEntry(QLineEdit *edit);
     void ScrollOnEnter(QWidget *sender);
     void SetOverride(QWidget *sender);
     void CalloutDispatch(QPushButton *sender);
@@ -90,11 +97,13 @@ private:
 
     PageHost &m_host;
     QScrollArea *m_scrollBox;
-    QPointer<QGraphicsOpacityEffect> m_fade;
+    QPointer<PageCurtain> m_curtain;
     QPropertyAnimation *m_fadeIn;
     QSequentialAnimationGroup *m_fadeInAfterDelay;
+    CalloutCloser *m_calloutCloser;
     QString m_pageScreenFolder;
     double m_magnification = 1;
+    bool m_fadeInPages = true;
     int m_page = -1;
     int m_copy = -1;
     bool m_inCalcOnExit = false;

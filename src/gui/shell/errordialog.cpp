@@ -36,7 +36,11 @@ TfrmErrorDlg::TfrmErrorDlg(const ErrorReport &report, QWidget *parent)
     panel->setProperty("styleName", QStringLiteral("PanelGradientStyle"));
     panel->setGeometry(rect());
 
-    MessageLbl = messageLabel(panel, report.message, QRect(16, 8, 505, 159));
+    // A caller's detail (the field and what to type) stands below the catalogue's text.
+    const QString message = report.detail.isEmpty()
+        ? report.message
+        : report.message + QStringLiteral("\n\n") + report.detail;
+    MessageLbl = messageLabel(panel, message, QRect(16, 8, 505, 159));
     MessageLbl->setObjectName(QStringLiteral("MessageLbl"));
     MessageLbl2 = messageLabel(panel, report.instruction, QRect(16, 166, 505, 105));
     MessageLbl2->setObjectName(QStringLiteral("MessageLbl2"));

@@ -140,6 +140,9 @@ void MainMenus::buildOptionsMenu(QMenu *options)
         ->setCheckable(true);
     addAction(options, QStringLiteral("mnuInsertToday"), QStringLiteral("Insert Today"))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    options->addSeparator();
+    addAction(options, QStringLiteral("mnuFadeInPages"), QStringLiteral("Fade in pages"))
+        ->setCheckable(true);
 }
 
 void MainMenus::buildHelpMenu(QMenu *help)

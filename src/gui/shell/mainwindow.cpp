@@ -147,6 +147,11 @@ void TfrmMain::connectCommands()
     }
     onAction(QStringLiteral("mnuForceWord"), [this] { m_options->ForceWordClick(); });
     onAction(QStringLiteral("mnuForceWordpad"), [this] { m_options->ForceWordPadClick(); });
+    onAction(QStringLiteral("mnuFadeInPages"), [this] {
+        m_settings.fadeInPages = !m_settings.fadeInPages;
+        m_pages->setFadeIn(m_settings.fadeInPages);
+        UpdateMenuItems();
+    });
     onAction(QStringLiteral("mnuTableOfContents"), [this] { m_help->TableofContentsClick(); });
     onAction(QStringLiteral("mnuManual"), [this] { m_help->Manual1Click(); });
     onAction(QStringLiteral("mnuTutorial"), [this] { m_help->TutorialClick(); });
@@ -258,6 +263,7 @@ void TfrmMain::StartUp()
             m_dialogs.showFailure(this, problem);
     }
     m_pages->setMagnification(m_settings.windowMagnification);
+    m_pages->setFadeIn(m_settings.fadeInPages);
     m_currentFileName.clear();
     m_modified = false;
     runUpdateCheck();
@@ -379,6 +385,7 @@ void TfrmMain::UpdateMenuItems()
     }
     m_menus->action(QStringLiteral("mnuForceWord"))->setChecked(m_forceWord);
     m_menus->action(QStringLiteral("mnuForceWordpad"))->setChecked(m_forceWordPad);
+    m_menus->action(QStringLiteral("mnuFadeInPages"))->setChecked(m_settings.fadeInPages);
     for (const CounterShownEntry &entry : kShownByCounter) {
         const bool shown = store().counter(entry.counter) > 0;
         m_tree->setItemShown(QString::fromUtf16(entry.treeItem), shown);

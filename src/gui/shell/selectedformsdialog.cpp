@@ -42,6 +42,14 @@ TfrmSelectedForms::TfrmSelectedForms(QWidget *parent)
             connect(check, &QCheckBox::toggled, this, &TfrmSelectedForms::showTickedCount);
             boxes->addWidget(check);
             m_boxes.append(check);
+            if (const QString note = PrintBoxNote(*box); !note.isEmpty()) {
+                auto *noteLabel = new QLabel(note, page);
+                noteLabel->setObjectName(check->objectName() + QStringLiteral("Note"));
+                noteLabel->setWordWrap(true);
+                noteLabel->setIndent(24);
+                noteLabel->setStyleSheet(QStringLiteral("color: #4a5a6a; font-size: 11px;"));
+                boxes->addWidget(noteLabel);
+            }
         }
         boxes->addStretch(1);
         PageControl1->addTab(page, tabs.at(tab));
