@@ -5,6 +5,8 @@
 #include "answers/mainwindowsizing.h"
 #include "answers/recentfiles.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +22,8 @@ private slots:
     void clientFileExtension_data();
     void clientFileExtension();
     void caption();
+    void fileDialogFolder_data();
+    void fileDialogFolder();
 };
 
 void TestShellRules::windowSizeForAScreen_data()
@@ -107,6 +111,32 @@ void TestShellRules::caption()
     QCOMPARE(MainWindowCaption(QString()), u"Tolvane5 Demo: "_s);
     QCOMPARE(
         MainWindowCaption(u"/home/a/Files/whitcombe.tl5"_s), u"Tolvane5 Demo: whitcombe.tl5"_s);
+}
+
+void TestShellRules::fileDialogFolder_data()
+{
+    QTest::addColumn<QString>("currentFile");
+    QTest::addColumn<QString>("avoided");
+    QTest::addColumn<bool>("caseFolder"); // else the client file folder
+    const QString here = QDir::currentPath();
+    QTest::newRow("the case's folder") << here + u"/case.tl5"_s << QString() << true;
+    QTest::newRow("untitled") << QString() << QString() << false;
+    QTest::newRow("a folder that is gone") << here + u"/gone/case.tl5"_s << QString() << false;
+    QTest::newRow("where a save just failed") << here + u"/case.tl5"_s << here << false;
+    // Its special files would freeze a dialog that looks into them.
+    QTest::newRow("the kernel's /proc") << u"/proc/case.tl5"_s << QString() << false;
+    QTest::newRow("the kernel's /sys") << u"/sys/kernel/case.tl5"_s << QString() << false;
+}
+
+void TestShellRules::fileDialogFolder()
+{
+    QFETCH(QString, currentFile);
+    QFETCH(QString, avoided);
+    QFETCH(bool, caseFolder);
+    const QString clientFiles = u"/client/files"_s;
+    const QString expected
+        = caseFolder ? QDir::cleanPath(QFileInfo(currentFile).absolutePath()) : clientFiles;
+    QCOMPARE(FileDialogFolder(currentFile, clientFiles, avoided), expected);
 }
 
 QTEST_GUILESS_MAIN(TestShellRules)

@@ -6,6 +6,7 @@
 #include "clientfile/clientfile.h"
 #include "shell/filecommands.h"
 #include "shell/mainmenus.h"
+#include "shell/nameonlyiconprovider.h"
 
 #include <QAction>
 #include <QDir>
@@ -39,6 +40,7 @@ private slots:
     void reopenOfAMissingFile_data();
     void reopenOfAMissingFile();
     void saveAsThatFailsKeepsTheCaseAsItWas();
+    void fileDialogsNeverReadAFileToNameIt();
     void newWithoutADefaultCaseFile();
     void editSaveAndReopenRoundTrip();
 
@@ -314,6 +316,21 @@ void TestFileCommands::editSaveAndReopenRoundTrip()
     QCOMPARE(window().windowTitle(), u"Tolvane5 Demo: round.tl5"_s);
     // The calculation saw the reopened case: form 14.0's caption names the county.
     QCOMPARE(window().store().Page(1, 0).text(0), u"FRANKLIN"_s);
+}
+
+void TestFileCommands::fileDialogsNeverReadAFileToNameIt()
+{
+    // A file without a suffix whose content says PDF: a provider that looked inside would call
+    // it a PDF document, and would block on a special file such as /proc/kmsg.
+    const QString path = casePath(u"scan"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n");
+    file.close();
+    const NameOnlyIconProvider &provider = NameOnlyIconProvider::instance();
+    QCOMPARE(provider.type(QFileInfo(path)), u"File"_s);
+    QCOMPARE(provider.type(QFileInfo(QDir::tempPath())), u"Folder"_s);
+    QCOMPARE(provider.type(QFileInfo(u"/dev/null"_s)), u"Special file"_s);
 }
 
 QTEST_MAIN(TestFileCommands)

@@ -182,6 +182,10 @@ void TestPrintCommands::selectionDialogShowsEveryFormOnItsTab()
     QCOMPARE(dialog.CancelBtn->text(), u"Close"_s);
     QCOMPARE(dialog.btnSavePdf->text(), u"Save as PDF..."_s);
     QVERIFY(dialog.tickedBoxes().isEmpty());
+    // The medical schedule lists the minors' and wards' side only: its box says so, so a
+    // wrongful-death case's hospital bills are not looked for there.
+    const auto *note = dialog.findChild<QLabel *>(u"cbxMedExpsNote"_s);
+    QVERIFY(note && note->text().contains(u"minor"_s));
 }
 
 void TestPrintCommands::selectAllTicksEveryBox()
