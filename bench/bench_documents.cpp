@@ -93,12 +93,10 @@ void BM_MergeDensePage(benchmark::State &state)
     CaseData theCase;
     fillDenseAnswers(theCase.store());
     const QString templateText = densePage();
-    const QString pageData = soundPageData(kDensePage);
     PageMerger merger;
     qsizetype size = 0;
     for (auto _ : state) {
-        const QString merged
-            = merger.MergePage(templateText, pageData, theCase.store(), kDensePage, 0);
+        const QString merged = merger.MergePage(templateText, theCase.store(), kDensePage, 0);
         size = merged.size();
         benchmark::DoNotOptimize(merged.constData());
     }

@@ -3,6 +3,7 @@
 #include "answers/answerstore.h"
 #include "casedifference.h"
 #include "clientfile/clientfile.h"
+#include "convert/layoutcodes.h"
 #include "convert/numberformat.h"
 #include "convert/textcodec.h"
 #include "documents/mergepage.h"
@@ -73,13 +74,6 @@ QString soundTemplate(int answers)
     return text + QStringLiteral("}\r\n");
 }
 
-// A sound page data file: the merge only needs it to be sound, and one line is.
-const QString &soundPageData()
-{
-    static const QString text = QStringLiteral("0 1 0 0.0 1.0 0.0 0\r\n");
-    return text;
-}
-
 struct MergeInput
 {
     int page = 0;
@@ -120,7 +114,45 @@ MergeInput splitMergeInput(QByteArrayView bytes)
 
 QString mergeIntoSoundTemplate(PageMerger &merger, const TAnswer &store, int page, int answers)
 {
-    return merger.MergePage(soundTemplate(answers), soundPageData(), store, page, 0);
+    return merger.MergePage(soundTemplate(answers), store, page, 0);
+}
+
+// An answer as the store holds it: what was typed, as entry and reading leave it (without layout
+// marks); every second answer also carries the program's layout, as a printout joins the lines
+// of a row: the text, a paragraph break, the text again.
+QString withProgramLayout(int index, const QString &typed)
+{
+    const QString text = WithoutLayoutMarks(typed);
+    return index % 2 == 1 ? text + LayoutParagraphBreak() + text : text;
+}
+
+// Every control word of the merged sound template must come from the template or from the
+// program: its layout codes, the override colour, the check boxes, and the line breaks and tabs
+// of the text. A control word that only a typed text can have put there is the fault.
+QString foreignControlWord(const QString &page, const AnswerList &answers, int shown)
+{
+    QHash<QString, int> allowed;
+    // A text kind ("*", "<", and "^" when the answer is no date) prints the layout code.
+    for (int index = 0; index < shown; ++index)
+        allowed[QStringLiteral("par")] += 3 * int(answers.text(index).count(QChar(kLayoutMark)));
+    // Seven kinds print in the override colour, and every answer has one check box.
+    for (int index = 0; index < shown; ++index) {
+        if (answers.ovRide(index)) {
+            allowed[QStringLiteral("cf1")] += 7;
+            allowed[QStringLiteral("cf0")] += 7;
+        }
+    }
+    for (const QString &word : ControlWordCounts(u"\\f2 \\fs20 x\\fs24 \\f4 ").keys())
+        allowed[word] += shown;
+    const QHash<QString, int> inTemplate = ControlWordCounts(soundTemplate(shown));
+    const QHash<QString, int> inPage = ControlWordCounts(page);
+    for (auto it = inPage.cbegin(); it != inPage.cend(); ++it) {
+        if (it.key() == u"line" || it.key() == u"tab")
+            continue;
+        if (it.value() > inTemplate.value(it.key()) + allowed.value(it.key()))
+            return QStringLiteral("the control word \\%1 came from a typed text").arg(it.key());
+    }
+    return {};
 }
 
 // Whether a store still holds what a freshly created one does.
@@ -185,11 +217,15 @@ void ResetReadStore(TAnswer &store)
 QString CheckClientFileInput(QByteArrayView bytes, TAnswer &first, TAnswer &second)
 {
     SilentReports reports;
-    const bool read = ReadClientFile(DecodeFileText(bytes.toByteArray()), first);
-    // A refusal is always reported, and a file that is read is never.
-    if (read != (reports.count() == 0))
+    const ClientFileOpenResult result
+        = ReadClientFileText(DecodeFileText(bytes.toByteArray()), first);
+    // A refusal is reported once; a file read whole never; a file read in part once for its
+    // missing end and once for what was cut.
+    const int expected
+        = !result.read ? 1 : int(!result.missing.isEmpty()) + int(!result.shortened.isEmpty());
+    if (reports.count() != expected)
         return QStringLiteral("the reader gave %1 after %2 reports")
-            .arg(read ? QStringLiteral("true") : QStringLiteral("false"))
+            .arg(result.read ? QStringLiteral("true") : QStringLiteral("false"))
             .arg(reports.count());
 
     // A store the reader left as it was created round-trips like any fresh store: that is
@@ -245,11 +281,13 @@ QString CheckSettingsInput(QByteArrayView bytes)
 QString CheckPageDataInput(QByteArrayView bytes)
 {
     const QString text = DecodeWindows1252(bytes.data(), bytes.size());
-    const bool sound = PageDataFileIsSound(text);
+    // The smallest printed page has 26 answers.
+    constexpr int kAnswers = 26;
+    const QString fault = PageDataFileFault(text, kAnswers);
     // Line ends do not change what a file holds.
     QString lineFeeds = text;
     lineFeeds.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (!lineFeeds.contains(u'\r') && PageDataFileIsSound(lineFeeds) != sound)
+    if (!lineFeeds.contains(u'\r') && PageDataFileFault(lineFeeds, kAnswers) != fault)
         return QStringLiteral("CR LF and LF line ends read differently");
     return {};
 }
@@ -261,14 +299,13 @@ QString CheckMergeInput(QByteArrayView bytes, TAnswer &store)
     const AnswerList answers = store.Page(input.page, 0);
     const int count = std::min<int>(int(input.answers.size()), answers.count());
     for (int index = 0; index < count; ++index) {
-        answers.setText(index, input.answers.at(index));
+        answers.setText(index, withProgramLayout(index, input.answers.at(index)));
         answers.setOvRide(index, (input.overrides >> (index % 8)) & 1);
     }
 
     QString fault;
     PageMerger merger;
-    const QString merged
-        = merger.MergePage(input.templateText, soundPageData(), store, input.page, 0);
+    const QString merged = merger.MergePage(input.templateText, store, input.page, 0);
     if (!input.templateText.contains(u'/') && merged != input.templateText)
         fault = QStringLiteral("a template without a slash came back changed");
     RtfFileBytes(merged);
@@ -277,17 +314,20 @@ QString CheckMergeInput(QByteArrayView bytes, TAnswer &store)
     if (fault.isEmpty() && shown > 0) {
         const QString page = mergeIntoSoundTemplate(merger, store, input.page, shown);
         fault = RtfSoundnessFault(RtfFileBytes(page));
+        if (fault.isEmpty())
+            fault = foreignControlWord(page, answers, shown);
         // Markers the answers themselves hold print as typed; any other is one the merge left.
         QString typed;
         for (int index = 0; index < shown; ++index)
-            typed += EscapeAnswerText(input.answers.at(index)) + QChar(0);
+            typed += EscapeAnswerText(answers.text(index)) + QChar(0);
         for (const QString &marker : MarkersIn(page)) {
             if (fault.isEmpty() && !typed.contains(marker))
                 fault = QStringLiteral("the marker %1 was left in the page").arg(marker);
         }
         // Without slashes in the answers no marker may be left at all.
         for (int index = 0; index < shown; ++index)
-            answers.setText(index, QString(input.answers.at(index)).replace(u'/', u'|'));
+            answers.setText(index,
+                withProgramLayout(index, QString(input.answers.at(index)).replace(u'/', u'|')));
         const QString plain = mergeIntoSoundTemplate(merger, store, input.page, shown);
         if (fault.isEmpty() && !MarkersIn(plain).isEmpty())
             fault = QStringLiteral("the marker %1 was left in the page")

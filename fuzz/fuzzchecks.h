@@ -25,9 +25,11 @@ QString CheckPageDataInput(QByteArrayView bytes);
 // The template merge. The input is split: byte 0 picks the page, byte 1 the overridden answers
 // (answer i when bit i % 8 is set), byte 2 bit 0 says the answers are UTF-16 (so they can hold
 // lone surrogates) rather than UTF-8; then the template (Windows-1252) up to the first zero byte,
-// then the answers, separated by U+0000. The fuzzed template is merged for robustness, and the
-// answers are also merged into a sound template that holds every marker kind for each of them:
-// that page must come out sound (balanced groups, ASCII) with no template marker left.
+// then the answers, separated by U+0000. The answers are typed texts as entry keeps them, every
+// second one joined with the program's layout code beside it. The fuzzed template is merged for
+// robustness, and the answers are also merged into a sound template that holds every marker kind
+// for each of them: that page must come out sound (balanced groups, ASCII) with no template
+// marker left, and with no control word that neither the template nor the program put there.
 // `store` must be a fresh store; the answers set in it are put back afterwards.
 QString CheckMergeInput(QByteArrayView bytes, TAnswer &store);
 

@@ -49,3 +49,35 @@ QStringList MarkersIn(const QString &text)
         found.append(it.next().captured());
     return found;
 }
+
+QHash<QString, int> ControlWordCounts(QStringView rtf)
+{
+    const auto isLetter
+        = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    QHash<QString, int> counts;
+    for (qsizetype i = 0; i + 1 < rtf.size(); ++i) {
+        if (rtf.at(i) != u'\\')
+            continue;
+        const QChar next = rtf.at(i + 1);
+        if (isLetter(next)) {
+            qsizetype end = i + 1;
+            while (end < rtf.size() && isLetter(rtf.at(end)))
+                ++end;
+            if (end < rtf.size() && rtf.at(end) == u'-')
+                ++end;
+            while (end < rtf.size() && isDigit(rtf.at(end)))
+                ++end;
+            ++counts[rtf.sliced(i + 1, end - i - 1).toString()];
+            i = end - 1;
+        } else if (next == u'\r' || next == u'\n') {
+            ++counts[QStringLiteral("par")];
+            ++i;
+        } else {
+            if (next != u'\\' && next != u'{' && next != u'}')
+                ++counts[QString(next)];
+            ++i; // the symbol's character is no backslash of its own
+        }
+    }
+    return counts;
+}

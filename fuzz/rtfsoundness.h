@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 // What every RTF document the program saves must be, whatever the answers held: one group that
@@ -11,3 +12,9 @@ QString RtfSoundnessFault(const QByteArray &bytes);
 
 // The variable markers ("/" + kind + one to three digits + "/") that a text holds.
 QStringList MarkersIn(const QString &text);
+
+// How often each control word stands in an RTF text: "\par" and "\fs24 " count as "par" and
+// "fs24", a control symbol such as "\'b7" or "\~" by its character ("'", "~"), and a backslash
+// before a line break as "par", which it means. The escapes of text, "\\", "\{" and "\}",
+// are no control words.
+QHash<QString, int> ControlWordCounts(QStringView rtf);

@@ -13,8 +13,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rtf_house import TEXT_WIDTH, paragraph, table_row, template, write  # noqa: E402
 
 
-# Exact row heights: three lines of 8 points for a person, one line of 10 points for a line slot.
-KIN_ROW_TWIPS = 560
+# A person's row is at least one line of 8 points high and grows to hold every line of its name,
+# address and city (SendKinWk moves the rest of the list to the next page when rows grow), with
+# a little space below each person. A line slot is exactly one line of 10 points.
+KIN_ROW_LEAST_TWIPS = 180
+KIN_ROW_SPACE_BELOW_TWIPS = 60
 LINE_ROW_TWIPS = 240
 # The line slots print at the size their descriptions are fitted at, so a fitted line fills its
 # column as it was measured.
@@ -29,19 +32,21 @@ def heading(title):
 
 
 def kin_page():
-    widths = [3700, 1500, 1150, 1850, 800, 1080]
+    # The text columns' widths are those SendKinWk measures the rows with; the amount column
+    # holds -999,999,999.99, the largest amount the program takes.
+    widths = [3600, 1500, 1000, 1740, 800, 1440]
     assert sum(widths) == TEXT_WIDTH
     body = heading("Kin, Survivors and Claimants")
     body.append(table_row(["Name and address", "Relationship", "Date of birth",
                            "Wrongful death forms", "Minor claim", r"\qr Amount"],
                           widths, size=16, bold=True, border_bottom=True))
-    # Each person has three lines (name, street, city); longer texts are cut, never wrapped onto
-    # a second sheet.
     for s in range(21):
         a = 6 * s + 2
-        body.append(table_row(["/*%d/" % a, "/*%d/" % (a + 1), "/*%d/" % (a + 2),
-                               "/*%d/" % (a + 3), r"\qc /*%d/" % (a + 4), r"\qr /*%d/" % (a + 5)],
-                              widths, size=16, height=-KIN_ROW_TWIPS))
+        row = table_row(["/*%d/" % a, "/*%d/" % (a + 1), "/*%d/" % (a + 2),
+                         "/*%d/" % (a + 3), r"\qc /*%d/" % (a + 4), r"\qr /*%d/" % (a + 5)],
+                        widths, size=16, height=KIN_ROW_LEAST_TWIPS)
+        body.append(row.replace(r"\trleft0", r"\trleft0\trpaddb%d\trpaddfb3"
+                                % KIN_ROW_SPACE_BELOW_TWIPS, 1))
     body.append(r"\pard\plain\f4\fs16\par")
     return template(body)
 
@@ -63,14 +68,16 @@ def line_page(title, headers, widths, aligns, slot_order):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "data/RTF"
     write(os.path.join(out, "page28.rtf"), kin_page())
+    # The amount and rate columns hold -999,999,999.99, the hours column -9,999.99: the largest
+    # figures the program takes, at 10 points.
     write(os.path.join(out, "page29.rtf"), line_page(
         "Accounting Worksheet",
         ["Description", "Wrongful death", "Minors and adult wards", "Amount"],
-        [3900, 2500, 2500, 1180], ["", "", "", r"\qr "], [0, 1, 2, 3]))
+        [3780, 2250, 2250, 1800], ["", "", "", r"\qr "], [0, 1, 2, 3]))
     write(os.path.join(out, "Page30.rtf"), line_page(
         "Time and Services Worksheet",
         ["Date", "Description of service", "Hours", "Hourly rate"],
-        [1300, 6200, 1100, 1480], ["", "", r"\qr ", r"\qr "], [0, 1, 2, 3]))
+        [1300, 5880, 1100, 1800], ["", "", r"\qr ", r"\qr "], [0, 1, 2, 3]))
 
 
 if __name__ == "__main__":

@@ -35,7 +35,8 @@ int fail(const QString &message)
 }
 
 // Reads IN into a fresh store, as Reopen does; false (with the reason on stderr) when the file
-// could not be read or was refused.
+// could not be read, was refused, or was not read whole: a command never works on, or writes,
+// part of a case as if it were the case.
 bool readCase(const QString &path, CaseData &theCase)
 {
     const ClientFileOpenResult result = OpenClientFile(path, theCase.store());
@@ -45,6 +46,15 @@ bool readCase(const QString &path, CaseData &theCase)
     }
     if (!result.read) {
         fail(QStringLiteral("%1 could not be read as a client file.").arg(path));
+        return false;
+    }
+    if (!result.missing.isEmpty()) {
+        fail(QStringLiteral("%1 is incomplete; missing: %2.").arg(path, result.missing));
+        return false;
+    }
+    if (!result.shortened.isEmpty()) {
+        fail(QStringLiteral("%1 holds more than a court paper prints; cut: %2.")
+                 .arg(path, result.shortened));
         return false;
     }
     return true;
@@ -202,8 +212,14 @@ int print(const QStringList &args)
         return FileFailed;
     const Folders folders = Folders::ForRunningProgram();
     RtfDocument document(theCase.store(), folders.templates, folders.pageData);
-    BuildPrintDocument(
-        theCase.store(), document, ticked, {QFileInfo(input).fileName(), QDate::currentDate()});
+    try {
+        BuildPrintDocument(
+            theCase.store(), document, ticked, {QFileInfo(input).fileName(), QDate::currentDate()});
+    } catch (const InstalledFileError &error) {
+        // A missing or damaged template or page data file: no part of the papers is written.
+        return fail(error.message()
+            + QStringLiteral(" The print did not complete; %1 was not written.").arg(rtfPath));
+    }
     if (const QString error = document.SaveDocument(rtfPath); !error.isEmpty())
         return fail(error);
     if (!pdfPath.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "answers/casedata.h"
 #include "clientfile/clientfile.h"
+#include "namedpipe.h"
 #include "richcase.h"
 #include "testfiles.h"
 
@@ -34,6 +35,9 @@ private slots:
     void outputThatCannotBeWritten();
     void refusedClientFiles_data();
     void refusedClientFiles();
+    void casesNotReadWhole_data();
+    void casesNotReadWhole();
+    void namedPipeIsNotWaitedOn();
 
 private:
     CliRun run(const QStringList &arguments);
@@ -194,6 +198,65 @@ void TestCli::refusedClientFiles()
     const QString rest = QString::fromUtf8(result.err.mid(report.size()));
     QVERIFY2(rest.contains(in), qPrintable(rest));
     QVERIFY(!QFileInfo::exists(out));
+}
+
+void TestCli::casesNotReadWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QString>("reason");
+    // The first 8,919 bytes of the wrongful-death example: without the worksheets the case
+    // would calculate to a settlement of $0.00.
+    const QByteArray cut
+        = ReadBytes(QStringLiteral(TOLVANE5_TEST_DATA "/broken/wrongful-death-cut.tl5"));
+    const QByteArray incomplete = "33030\t3303-The client file is incomplete";
+    const QString missing = u" is incomplete; missing: page 18, copy 0 from answer 117 of 126 on"_s;
+    const QStringList commands[] = {{u"resave"_s, u"OUT"_s}, {u"calc"_s, u"OUT"_s}, {u"totals"_s},
+        {u"answers"_s, u"1"_s}, {u"print"_s, u"--all"_s, u"-o"_s, u"OUT"_s}};
+    for (const QStringList &command : commands)
+        QTest::newRow(qPrintable(u"cut off, "_s + command.first()))
+            << cut << command << incomplete << missing;
+
+    QList<QByteArray> lines = SplitCrLf(WriteClientFile(CaseData().store()));
+    lines[48] = QByteArray(300, 'n'); // the name in the caption, longer than a paper prints
+    QTest::newRow("over-long name, calc")
+        << lines.join("\r\n") << QStringList {u"calc"_s, u"OUT"_s}
+        << QByteArray("33040\t3304-The client file holds more than any court paper prints")
+        << u" holds more than a court paper prints; cut: 1 text"_s;
+}
+
+void TestCli::casesNotReadWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, command);
+    QFETCH(QByteArray, report);
+    QFETCH(QString, reason);
+    const QString in = path(u"not whole Zoë.tl5"_s);
+    const QString out = path(u"not-whole-out"_s);
+    QFile::remove(out);
+    QVERIFY(WriteBytes(in, bytes));
+    command.insert(1, in);
+    command.replaceInStrings(u"OUT"_s, out);
+
+    // The report, then what the program could not do; nothing is printed or written.
+    const CliRun result = run(command);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.startsWith(report), result.err.constData());
+    QVERIFY2(QString::fromUtf8(result.err).contains(in + reason), result.err.constData());
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY(!QFileInfo::exists(out));
+}
+
+void TestCli::namedPipeIsNotWaitedOn()
+{
+    const ScopedNamedPipe pipe(u"case.tl5"_s);
+    QVERIFY(pipe.isValid());
+    const CliRun result = run({u"totals"_s, pipe.path()});
+    QCOMPARE(result.exitCode, 1);
+    const QString message = QString::fromUtf8(result.err);
+    QVERIFY2(message.contains(pipe.path()) && message.contains(u"not a regular file"_s),
+        qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -2,9 +2,12 @@
 #include "answers/casedata.h"
 #include "casedifference.h"
 #include "clientfile/clientfile.h"
+#include "clientfile/textlimits.h"
+#include "convert/numberformat.h"
 #include "convert/textcodec.h"
 #include "convert/textfile.h"
 #include "errorrecorder.h"
+#include "namedpipe.h"
 #include "richcase.h"
 #include "testfiles.h"
 #include "worksheets/worksheets.h"
@@ -36,6 +39,11 @@ QByteArray richCaseFile(RichCaseNames names = RichCaseNames::BeyondWindows1252)
     CaseData theCase;
     BuildRichCase(theCase.store(), names);
     return WriteClientFile(theCase.store());
+}
+
+QString grouped(qint64 number)
+{
+    return GroupThousands(QString::number(number));
 }
 
 // Index of the line that equals `line`, or -1.
@@ -91,6 +99,12 @@ private slots:
     void versionCheck();
     void columnCountIsNotUsed();
     void fileCutInsidePageData();
+    void incompleteFiles_data();
+    void incompleteFiles();
+    void overLongTexts_data();
+    void overLongTexts();
+    void rowsBeyondWhatAWorksheetHolds_data();
+    void rowsBeyondWhatAWorksheetHolds();
     void malformedHeadCounts_data();
     void malformedHeadCounts();
     void malformedRowCounts_data();
@@ -364,10 +378,21 @@ void TestClientFile::fileCutInsidePageData()
     }
     store.worksheets().ASchedList.setRowCount(3);
 
+    // What the file holds up to its end is read; the rest is said to be missing.
     ErrorRecorder recorder;
-    QVERIFY(ReadClientFile(text, store));
-    QVERIFY(recorder.reports().isEmpty());
-    QVERIFY(!store.ErrFlag);
+    const ClientFileOpenResult result = ReadClientFileText(text, store, u"/cases/Zoë Müller.tl5"_s);
+    QVERIFY(result.read);
+    QVERIFY(!result.whole());
+    const QString missing = u"page 4, copy 1 from answer 5 of 126 on, 45 more copies and the "
+                            u"three worksheets"_s;
+    QCOMPARE(result.missing, missing);
+    QCOMPARE(result.shortened, QString());
+    QCOMPARE(recorder.codes(), QList<int> {33030});
+    QCOMPARE(recorder.reports().constFirst().detail,
+        u"File: /cases/Zoë Müller.tl5. Missing: "_s + missing + u'.');
+    QVERIFY(recorder.reports().constFirst().message.startsWith(
+        u"3303-The client file is incomplete"_s));
+
     QCOMPARE(store.PgCt(4), 2);
     QCOMPARE(store.Page(0, 0).text(50), u"last answer of page 0"_s);
     QCOMPARE(store.Page(4, 0).text(19), u"Front copy 0"_s);
@@ -381,6 +406,183 @@ void TestClientFile::fileCutInsidePageData()
     QCOMPARE(store.worksheets().ASchedList.rowCount(), 0);
     QCOMPARE(store.worksheets().KSchedList.rowCount(), 0);
     QCOMPARE(store.worksheets().TSchedList.rowCount(), 0);
+}
+
+void TestClientFile::incompleteFiles_data()
+{
+    // The rich case's file cut short, or whole with its end changed, and what is then missing.
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("lineEndAtTheEnd");
+    QTest::addColumn<QString>("missing");
+    CaseData written;
+    BuildRichCase(written.store());
+    const QStringList all = linesOf(WriteClientFile(written.store()));
+    const auto upTo = [&all](const QString &line, qsizetype more = 0) {
+        return all.mid(0, lineIndex(all, line) + more);
+    };
+    const QString everything
+        = u"the page counts, the answers of every page and the three worksheets"_s;
+    QTest::newRow("after the version") << all.mid(0, 2) << true << everything;
+    QTest::newRow("in the page counts") << all.mid(0, 20) << true << everything;
+    QTest::newRow("before the page data") << all.mid(0, 46) << true << everything;
+    QTest::newRow("before a copy") << upTo(u"***** Page 4; Cont 1"_s) << true
+                                   << u"page 4, copy 1, 45 more copies and the three worksheets"_s;
+    QTest::newRow("before a flag") << upTo(u"***** Page 39; Cont 0"_s, 2) << true
+                                   << u"page 39, copy 0 and the three worksheets"_s;
+    QTest::newRow("before the worksheets")
+        << upTo(u"Accounting Worksheet - ***************"_s) << true << u"the three worksheets"_s;
+    QTest::newRow("in the kin worksheet's head") << upTo(u"Kin Worksheet - ***************"_s, 3)
+                                                 << true << u"the kin and time worksheets"_s;
+    QTest::newRow("in the kin worksheet's cells") << upTo(u"Kin Worksheet - ***************"_s,
+        5 + 20) << true << u"6 of the 26 cells of the kin worksheet and the time worksheet"_s;
+    QTest::newRow("in the last cell's line end") << all << false << QString();
+    QTest::newRow("after the last cell") << all << true << QString();
+    QStringList lastCellEmpty = all;
+    lastCellEmpty.last().clear();
+    QTest::newRow("with the last cell empty") << lastCellEmpty << true << QString();
+    // The program ends every line, the last one too: an empty line left out is missing.
+    QTest::newRow("before the last cell, an empty one")
+        << lastCellEmpty << false << u"1 of the 8 cells of the time worksheet"_s;
+    QTest::newRow("before the last cell")
+        << all.mid(0, all.size() - 1) << true << u"1 of the 8 cells of the time worksheet"_s;
+}
+
+void TestClientFile::incompleteFiles()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, lineEndAtTheEnd);
+    QFETCH(QString, missing);
+    const QString text = lineEndAtTheEnd ? joinCrLf(lines) : lines.join(u"\r\n"_s);
+
+    CaseData read;
+    ErrorRecorder recorder;
+    const ClientFileOpenResult result = ReadClientFileText(text, read.store());
+    QVERIFY(result.read);
+    QCOMPARE(result.missing, missing);
+    QCOMPARE(result.whole(), missing.isEmpty());
+    QCOMPARE(recorder.codes(), missing.isEmpty() ? QList<int> {} : QList<int> {33030});
+    if (!missing.isEmpty())
+        QCOMPARE(recorder.reports().constFirst().detail, u"Missing: "_s + missing + u'.');
+}
+
+void TestClientFile::overLongTexts_data()
+{
+    // A line of the rich case's file, `offset` lines below `place`, replaced by a text of some
+    // length: the length it is kept at, and where the message says it was cut.
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("where");
+    const QString name = u"***** Page 0; Cont 0"_s;
+    const QString memo = u"***** Page 1; Cont 0"_s; // answer 12 is a memo
+    const QString accounting = u"Accounting Worksheet - ***************"_s;
+    const QString kin = u"Kin Worksheet - ***************"_s;
+    const QString nameAt = u"page 0, copy 0, answer 0"_s;
+    const QString descriptionAt = u"the accounting worksheet, row 1, column 1"_s;
+    QTest::newRow("a name of one line") << name << 1 << QString(283, u'n') << 283 << nameAt;
+    QTest::newRow("a name longer than a line")
+        << name << 1 << QString(1500000, u'n') << 283 << nameAt;
+    QTest::newRow("a memo of a sheet")
+        << memo << 25 << QString(22640, u'm') << 22640 << u"page 1, copy 0, answer 12"_s;
+    QTest::newRow("a memo longer than a sheet")
+        << memo << 25 << QString(22641, u'm') << 22640 << u"page 1, copy 0, answer 12"_s;
+    QTest::newRow("a description of a schedule sheet")
+        << accounting << 5 << QString(5254, u'd') << 5254 << descriptionAt;
+    QTest::newRow("a description longer")
+        << accounting << 5 << QString(5255, u'd') << 5254 << descriptionAt;
+    QTest::newRow("an amount longer than a line")
+        << accounting << 5 + 9 << QString(284, u'9') << 283
+        << u"the accounting worksheet, row 1, column 4"_s;
+    QTest::newRow("a kin name longer than a line")
+        << kin << 5 << QString(284, u'k') << 283 << u"the kin worksheet, row 1, column 1"_s;
+    // A character of two halves is never cut between them.
+    QTest::newRow("a pair of halves at the cut")
+        << name << 1 << QString(282, u'n') + u"😀"_s << 282 << nameAt;
+}
+
+void TestClientFile::overLongTexts()
+{
+    QFETCH(QString, place);
+    QFETCH(int, offset);
+    QFETCH(QString, text);
+    QFETCH(int, kept);
+    QFETCH(QString, where);
+    QStringList lines = linesOf(richCaseFile());
+    // An answer of page 0 holds the text of a copy header: the place is its last line.
+    const qsizetype line = lines.lastIndexOf(place) + offset;
+    lines[line] = text;
+
+    CaseData read;
+    ErrorRecorder recorder;
+    const ClientFileOpenResult result = ReadClientFileText(joinCrLf(lines), read.store());
+    QVERIFY(result.read);
+    QCOMPARE(result.missing, QString());
+    const bool cut = kept < text.size();
+    QCOMPARE(result.whole(), !cut);
+    QCOMPARE(recorder.codes(), cut ? QList<int> {33040} : QList<int> {});
+    if (cut) {
+        QCOMPARE(result.shortened,
+            QStringLiteral("1 text longer than a court paper prints (%1, %2 characters cut to %3)")
+                .arg(where, grouped(text.size()), grouped(kept)));
+    }
+    // The text is kept to its limit and the lines after it are read where they stand.
+    const QString back = DecodeFileText(WriteClientFile(read.store()));
+    QVERIFY(back.contains(u"\r\n"_s + text.left(kept) + u"\r\n"_s));
+    QCOMPARE(read.store().Page(39, 0).text(200), u"last answer of the last page"_s);
+    QCOMPARE(read.worksheets().TSchedList.cell(3, 1), u"175.00"_s);
+}
+
+void TestClientFile::rowsBeyondWhatAWorksheetHolds_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("kin, as many as it holds") << u"Kin"_s << 2079 << 2079;
+    QTest::newRow("kin, one more") << u"Kin"_s << 2080 << 2079;
+    QTest::newRow("accounting, one more") << u"Accounting"_s << 4852 << 4851;
+}
+
+void TestClientFile::rowsBeyondWhatAWorksheetHolds()
+{
+    QFETCH(QString, section);
+    QFETCH(int, rows);
+    QFETCH(int, kept);
+    // The worksheet of the rich case grown to `rows` rows, each holding its number in every
+    // column.
+    CaseData written;
+    BuildRichCase(written.store());
+    QStringList lines = linesOf(WriteClientFile(written.store()));
+    const qsizetype header = lineIndex(lines, section + u" Worksheet - ***************"_s);
+    const int columns = lines.at(header + 2).toInt();
+    const int rowsBefore = lines.at(header + 4).toInt();
+    QStringList cells;
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row)
+            cells.append(QString::number(row));
+    }
+    lines[header + 4] = QString::number(rows);
+    lines = lines.mid(0, header + 5) + cells + lines.mid(header + 5 + columns * rowsBefore);
+
+    CaseData read;
+    ErrorRecorder recorder;
+    const ClientFileOpenResult result = ReadClientFileText(joinCrLf(lines), read.store());
+    QVERIFY(result.read);
+    QCOMPARE(result.missing, QString());
+    const WorksheetKind kind = section == u"Kin" ? WorksheetKind::Kin : WorksheetKind::Accounting;
+    const WorksheetGrid &grid = read.worksheets().grid(kind);
+    QCOMPARE(grid.rowCount(), kept);
+    QCOMPARE(grid.cell(columns - 1, kept - 1), QString::number(kept - 1));
+    if (kept < rows) {
+        QCOMPARE(recorder.codes(), QList<int> {33040});
+        QCOMPARE(result.shortened,
+            QStringLiteral("the %1 worksheet kept to its first %2 of %3 rows")
+                .arg(section.toLower(), grouped(kept), grouped(rows)));
+    } else {
+        QVERIFY(recorder.reports().isEmpty());
+    }
+    // The rows left out were passed over: the sections after them read where they stand.
+    QCOMPARE(read.worksheets().TSchedList.cell(3, 1), u"175.00"_s);
 }
 
 void TestClientFile::malformedHeadCounts_data()
@@ -538,19 +740,31 @@ void TestClientFile::filesOnDisk()
     QCOMPARE(CaseDifference(written.store(), read.store()), QString());
 
     // A file that cannot be read is said so; nothing is reported or stored. That includes a file
-    // too large to be a client file and a device that never ends, which would exhaust the memory.
+    // larger than any the program writes, and anything that is not a regular file: a device
+    // that never ends would exhaust the memory, a named pipe would wait for a writer for ever.
     const QString oversized = folder.filePath(u"oversized.tl5"_s);
     QFile sparse(oversized);
-    QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(kLargestReadableFile + 1));
+    QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(LargestClientFileSize() + 1));
     sparse.close();
-    QStringList unreadableFiles = {folder.filePath(u"missing.tl5"_s), folder.path(), oversized};
-    if (QFileInfo::exists(u"/dev/zero"_s))
-        unreadableFiles.append(u"/dev/zero"_s);
-    for (const QString &unreadable : std::as_const(unreadableFiles)) {
+    const ScopedNamedPipe pipe(u"pipe.tl5"_s);
+    QVERIFY(pipe.isValid());
+    const QString notAFile = u"it is not a regular file but a device, a named pipe or a socket"_s;
+    QList<std::pair<QString, QString>> unreadableFiles = {
+        {folder.filePath(u"missing.tl5"_s), u"No such file or directory"_s},
+        {folder.path(), u"it is a folder"_s},
+        {oversized, u"far beyond any file of this program"_s},
+        {pipe.path(), notAFile},
+    };
+    for (const QString &device : {u"/dev/zero"_s, u"/dev/null"_s}) {
+        if (QFileInfo::exists(device))
+            unreadableFiles.append({device, notAFile});
+    }
+    for (const auto &[unreadable, reason] : std::as_const(unreadableFiles)) {
         CaseData untouched;
         const ClientFileOpenResult failed = OpenClientFile(unreadable, untouched.store());
         QVERIFY(!failed.read);
-        QVERIFY2(failed.ioError.contains(unreadable), qPrintable(failed.ioError));
+        QVERIFY2(failed.ioError.contains(unreadable) && failed.ioError.contains(reason),
+            qPrintable(failed.ioError));
         QCOMPARE(storedSomething(untouched.store()), QString());
     }
     QVERIFY(recorder.reports().isEmpty());
@@ -568,10 +782,12 @@ void TestClientFile::brokenFiles_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("read");
     QTest::addColumn<QList<int>>("codes");
-    QTest::newRow("truncated") << u"truncated.tl5"_s << true << QList<int> {};
+    QTest::newRow("truncated") << u"truncated.tl5"_s << true << QList<int> {33030};
+    QTest::newRow("an example cut off")
+        << u"wrongful-death-cut.tl5"_s << true << QList<int> {33030};
     QTest::newRow("empty") << u"empty.tl5"_s << false << QList<int> {33010};
     QTest::newRow("binary garbage") << u"garbage.tl5"_s << false << QList<int> {33010};
-    QTest::newRow("very long line") << u"longline.tl5"_s << true << QList<int> {};
+    QTest::newRow("very long line") << u"longline.tl5"_s << true << QList<int> {33040};
     QTest::newRow("page count 100") << u"pagecount100.tl5"_s << false << QList<int> {33010};
     QTest::newRow("count line abc") << u"countabc.tl5"_s << false << QList<int> {33010};
     QTest::newRow("huge row count") << u"hugerows.tl5"_s << false << QList<int> {33010};
@@ -593,16 +809,31 @@ void TestClientFile::brokenFiles()
     QCOMPARE(result.read, read);
     QCOMPARE(recorder.codes(), codes);
 
+    QCOMPARE(result.whole(), read && codes.isEmpty());
+    if (!codes.isEmpty() && read)
+        QVERIFY(recorder.reports().constFirst().detail.startsWith(u"File: "_s + path + u". "_s));
     const TAnswer &store = theCase.store();
     if (file == u"truncated.tl5"_s) {
+        QCOMPARE(
+            result.missing, u"page 0, copy 0 from answer 10 of 51 on and the three worksheets"_s);
         QCOMPARE(store.Page(0, 0).text(9), u"answer 9"_s);
         QVERIFY(store.Page(0, 0).ovRide(9));
         QCOMPARE(store.Page(0, 0).text(10), u"answer 1"_s);
         QCOMPARE(store.Page(0, 0).text(11), QString());
         QCOMPARE(store.worksheets().KSchedList.rowCount(), 0);
+    } else if (file == u"wrongful-death-cut.tl5"_s) {
+        // The first 8,919 bytes of the wrongful-death example: the settlement is in the
+        // accounting worksheet, which is missing with everything after page 18.
+        QCOMPARE(result.missing,
+            u"page 18, copy 0 from answer 117 of 126 on, 23 more copies and the three "
+            u"worksheets"_s);
+        QCOMPARE(store.Page(0, 0).text(0), u"Harold J. Whitcombe"_s);
+        QCOMPARE(store.worksheets().ASchedList.rowCount(), 0);
     } else if (file == u"longline.tl5"_s) {
-        QCOMPARE(store.Page(0, 0).text(0).size(), 100000);
-        QVERIFY(store.Page(0, 0).text(0).endsWith(u'!'));
+        QCOMPARE(result.shortened,
+            u"1 text longer than a court paper prints (page 0, copy 0, answer 0, 100,000 "
+            u"characters cut to 283)"_s);
+        QCOMPARE(store.Page(0, 0).text(0), QString(283, u'L'));
         QVERIFY(store.Page(0, 0).ovRide(0));
         QCOMPARE(store.worksheets().TSchedList.rowCount(), 0);
     } else if (file != u"hugerows.tl5"_s && file != u"negativerows.tl5"_s) {

@@ -4,6 +4,7 @@
 #include "convert/numberformat.h"
 #include "convert/textcodec.h"
 #include "convert/textfile.h"
+#include "namedpipe.h"
 #include "settings/folders.h"
 #include "settings/settings.h"
 #include "testfiles.h"
@@ -32,6 +33,7 @@ private slots:
     void magnificationStaysSane_data();
     void magnificationStaysSane();
     void lineBreaksCannotShiftLines();
+    void settingsFileThatIsNoFile();
 };
 
 void TestHostileSettings::magnificationStaysSane_data()
@@ -78,9 +80,10 @@ void TestHostileSettings::lineBreaksCannotShiftLines()
     QVERIFY(QDir().mkpath(folders.settings));
     QCOMPARE(WriteINI(settings, folders), QString());
 
-    // Eight lines and one line per recent file that could be kept; none of them split.
+    // Eight lines, one line per recent file that could be kept and the named settings after
+    // them; none of them split.
     const QList<QByteArray> lines = SplitCrLf(ReadBytes(SettingsFilePath(folders)));
-    QCOMPARE(lines.size(), 8 + 2 + 1);
+    QCOMPARE(lines.size(), 8 + 2 + 1 + 1);
     QVERIFY(lines.constLast().isEmpty());
     for (const QByteArray &line : lines) {
         QVERIFY(!line.contains('\r'));
@@ -95,6 +98,30 @@ void TestHostileSettings::lineBreaksCannotShiftLines()
     QCOMPARE(read.wordProcessorProgram, u"WINWORD.EXE"_s);
     QCOMPARE(readFolders.clientFiles, defaultClientFiles);
     QCOMPARE(read.recentFiles, (QStringList {u"/cases/a.tl5"_s, u"/cases/c.tl5"_s}));
+}
+
+void TestHostileSettings::settingsFileThatIsNoFile()
+{
+    // A named pipe in the place of the settings file is not waited on, nor is a folder read: the
+    // reason comes back and the settings keep their values.
+    ScopedHome home;
+    QVERIFY(home.isValid());
+    Folders folders = Folders::ForProgramFolder(kProgramFolder);
+    QVERIFY(QDir().mkpath(folders.settings));
+    const ScopedNamedPipe pipe(u"tolvane5.ini"_s);
+    QVERIFY(pipe.isValid());
+    QVERIFY(QFile::link(pipe.path(), SettingsFilePath(folders)));
+    Settings settings;
+    settings.defaultHourlyRate = 175;
+    QString reason = ReadINI(settings, folders);
+    QVERIFY2(reason.contains(u"not a regular file"_s), qPrintable(reason));
+    QCOMPARE(settings.defaultHourlyRate, 175.0);
+
+    QVERIFY(QFile::remove(SettingsFilePath(folders)));
+    QVERIFY(QDir().mkpath(SettingsFilePath(folders)));
+    reason = ReadINI(settings, folders);
+    QVERIFY2(reason.contains(u"it is a folder"_s), qPrintable(reason));
+    QCOMPARE(settings.defaultHourlyRate, 175.0);
 }
 
 QTEST_GUILESS_MAIN(TestHostileSettings)

@@ -9,8 +9,11 @@
 // damaged text can hold) comes back as U+FFFD, the replacement character.
 
 #include "answers/casedata.h"
+#include "answers/entrykinds.h"
 #include "clientfile/clientfile.h"
+#include "clientfile/textlimits.h"
 #include "convert/conversions.h"
+#include "convert/layoutcodes.h"
 #include "convert/textcodec.h"
 #include "documents/pdfconversion.h"
 #include "documents/printplan.h"
@@ -21,6 +24,7 @@
 #include "messages/commandaborted.h"
 #include "rtfsoundness.h"
 #include "testfiles.h"
+#include "worksheets/worksheetrules.h"
 #include "worksheets/worksheets.h"
 
 #include <QRandomGenerator>
@@ -139,12 +143,15 @@ void fillCase(TAnswer &store, quint32 seed, const TextFilter &filter)
     store.NoOfForm15_7 = int(hostile.bounded(3));
     store.NoOfForm22_3 = int(hostile.bounded(3));
     store.NoOfCPID = int(hostile.bounded(3));
-    Worksheets &grids = store.worksheets();
-    for (WorksheetGrid *grid : {&grids.ASchedList, &grids.KSchedList, &grids.TSchedList}) {
+    // A worksheet window takes no cell longer than a court paper prints.
+    for (WorksheetKind kind :
+        {WorksheetKind::Accounting, WorksheetKind::Kin, WorksheetKind::Time}) {
+        WorksheetGrid *grid = &store.worksheets().grid(kind);
         grid->setRowCount(int(hostile.bounded(9)));
         for (int row = 0; row < grid->rowCount(); ++row) {
             for (int column = 0; column < grid->columnCount(); ++column)
-                grid->setCell(column, row, filter(hostile.next()));
+                grid->setCell(
+                    column, row, HeldText(filter(hostile.next()), LongestCellText(kind, column)));
         }
     }
 }
@@ -226,6 +233,41 @@ QByteArray printedCase(quint32 seed, const TextFilter &filter, QStringList &boxN
     return RtfFileBytes(document.text());
 }
 
+// The minor's name (general information, answer 5), which the calculation copies into form
+// 22.0, and the name of the one person of the kin worksheet, which its printout joins to the
+// address and city with the program's paragraph breaks; printed with forms 22.0 and the kin
+// worksheet.
+QString printedNames(const QString &minor, const QString &kin)
+{
+    CaseData theCase;
+    theCase.store().Page(0, 0).setText(5, minor);
+    WorksheetGrid &grid = theCase.store().worksheets().KSchedList;
+    grid.setRowCount(1);
+    grid.setCell(0, 0, kin);
+    grid.setCell(1, 0, u"1 Elm Street"_s);
+    grid.setCell(2, 0, u"Akron, Ohio"_s);
+    ErrorRecorder recorder;
+    theCase.store().Calculate();
+    RtfDocument document(theCase.store(), kTemplates, kPageData);
+    BuildPrintDocument(
+        theCase.store(), document, {FindPrintBox(u"22_0"_s), FindPrintBox(u"KinWk"_s)}, kHeading);
+    return document.text();
+}
+
+// The control words of a document, each as "word count", sorted: two documents compare as lists.
+QStringList controlWordTally(const QString &rtf)
+{
+    QStringList tally;
+    const QHash<QString, int> counts = ControlWordCounts(rtf);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        tally += u"%1 %2"_s.arg(it.key()).arg(it.value());
+    tally.sort();
+    return tally;
+}
+
+// How a typed text can reach the store: a text field, a memo, a worksheet cell, a client file.
+enum class EntryPath { Edit, Memo, WorksheetCell, ClientFile };
+
 } // namespace
 
 class TestHostileText : public QObject
@@ -242,6 +284,10 @@ private slots:
     void printedDocumentIsSound();
     void libreOfficeOpensIt_data();
     void libreOfficeOpensIt();
+    void typedControlWordsPrintAsTyped_data();
+    void typedControlWordsPrintAsTyped();
+    void layoutMarksNeverComeFromOutside_data();
+    void layoutMarksNeverComeFromOutside();
 
 private:
     QTemporaryDir m_folder;
@@ -362,6 +408,69 @@ void TestHostileText::libreOfficeOpensIt()
     const QByteArray converted = ReadBytes(pdf);
     QVERIFY(converted.startsWith("%PDF"));
     QVERIFY(converted.contains("/Type/Page") || converted.contains("/Type /Page"));
+}
+
+void TestHostileText::typedControlWordsPrintAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    for (const char16_t *word : {u"\\b ", u"\\b0 ", u"\\cf1 ", u"\\cf0 ", u"\\par "})
+        QTest::newRow(QString::fromUtf16(word).toLatin1().constData()) << QString::fromUtf16(word);
+}
+
+void TestHostileText::typedControlWordsPrintAsTyped()
+{
+    // A control word typed into a name prints as typed, also where a calculation copies the
+    // name into a paragraph of its own and where a printout joins it to the program's layout:
+    // the papers hold exactly the control words they hold for a name without it.
+    QFETCH(QString, typed);
+    const QString plain = printedNames(u"Lily M. Whitcombe"_s, u"Rose M. Whitcombe"_s);
+    const QString printed = printedNames(
+        u"Lily "_s + typed + u"M. Whitcombe"_s, u"Rose "_s + typed + u"M. Whitcombe"_s);
+    const QString asText = QString(typed).replace(u"\\"_s, u"\\\\"_s);
+    QVERIFY(printed.contains(u"Lily "_s + asText + u"M. Whitcombe"_s));
+    QVERIFY(printed.contains(u"Rose "_s + asText + u"M. Whitcombe\\par 1 Elm Street\\par Akron"_s));
+    QCOMPARE(controlWordTally(printed), controlWordTally(plain));
+}
+
+void TestHostileText::layoutMarksNeverComeFromOutside_data()
+{
+    QTest::addColumn<EntryPath>("path");
+    QTest::newRow("text field") << EntryPath::Edit;
+    QTest::newRow("memo") << EntryPath::Memo;
+    QTest::newRow("worksheet cell") << EntryPath::WorksheetCell;
+    QTest::newRow("client file") << EntryPath::ClientFile;
+}
+
+void TestHostileText::layoutMarksNeverComeFromOutside()
+{
+    // Only the program puts layout codes into answers: a layout mark that is typed or pasted, or
+    // that a file holds, goes on the way in, so nothing the user wrote can pass for layout.
+    QFETCH(EntryPath, path);
+    const QString typed = u"Lily "_s + LayoutParagraphBreak() + u"M."_s + QChar(kLayoutMark);
+    QString stored;
+    switch (path) {
+    case EntryPath::Edit:
+        stored = EditStoredText(1005, typed).value_or(QString());
+        break;
+    case EntryPath::Memo:
+        stored = MemoStoredText(typed);
+        break;
+    case EntryPath::WorksheetCell:
+        stored = OneLineCell(typed);
+        break;
+    case EntryPath::ClientFile: {
+        QVERIFY(m_folder.isValid());
+        CaseData written;
+        written.store().Page(0, 0).setText(5, typed);
+        const QString file = m_folder.filePath(u"marked.tl5"_s);
+        QCOMPARE(SaveClientFile(file, written.store()), QString());
+        CaseData read;
+        QVERIFY(OpenClientFile(file, read.store()).read);
+        stored = read.store().Page(0, 0).text(5);
+        break;
+    }
+    }
+    QCOMPARE(stored, u"Lily par M."_s);
 }
 
 QTEST_GUILESS_MAIN(TestHostileText)

@@ -1,4 +1,5 @@
 #include "answers/casedata.h"
+#include "convert/layoutcodes.h"
 #include "documents/mergepage.h"
 #include "errorrecorder.h"
 
@@ -7,15 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A sound page data file of a page: one line of seven numbers per answer index.
-QString pageData(int page)
-{
-    QString text;
-    for (int i = 0; i < AnswerCount(page); ++i)
-        text += u"%1 1 0 0.0 1.0 0.0 0\r\n"_s.arg(i);
-    return text;
-}
 
 // A template with a font table that names Wingdings as font 2 and a size of 12 points in force.
 const QString kHead = u"{\\rtf1{\\fonttbl{\\f0 Times;}{\\f2\\fnil\\fcharset2 Wingdings;}"
@@ -44,8 +36,6 @@ private slots:
     void fontSizeTracking();
     void getNumFromText_data();
     void getNumFromText();
-    void pageDataFile_data();
-    void pageDataFile();
     void reportsNamePageAndVariable();
 
 private:
@@ -64,8 +54,7 @@ QString TestMergePage::merge(const QString &templateText, int page, const QList<
         list.setOvRide(a.index, a.overridden);
     }
     PageMerger own;
-    return (merger ? merger : &own)
-        ->MergePage(templateText, pageData(page), m_case.store(), page, copy);
+    return (merger ? merger : &own)->MergePage(templateText, m_case.store(), page, copy);
 }
 
 void TestMergePage::markers_data()
@@ -164,16 +153,25 @@ void TestMergePage::markers_data()
         << 3 << u"/*99/"_s << 50 << u"other"_s << false << QString() << none;
     QTest::newRow("index beyond the list, amount")
         << 3 << u"/$120/"_s << 50 << u"1"_s << false << u"0.00"_s << none;
-    // What the user typed prints as typed and cannot break the document; the control words the
-    // system writes into answers keep their meaning.
+    // What the user typed prints as typed and cannot break the document or format the page: a
+    // control word typed into a name, even one the program itself uses, stays text.
     QTest::newRow("braces and backslashes")
         << 3 << u"/*7/"_s << 7 << u"a{b}c\\d\\"_s << false << u"a\\{b\\}c\\\\d\\\\"_s << none;
-    QTest::newRow("system control words kept")
-        << 3 << u"/*7/"_s << 7 << u"\\b Ann\\b0 \\par 1 Main\\cf1 x\\cf0 "_s << false
-        << u"\\b Ann\\b0 \\par 1 Main\\cf1 x\\cf0 "_s << none;
-    QTest::newRow("other control words escaped")
-        << 3 << u"/*7/"_s << 7 << u"\\pard\\par\\b1 \\fs40 "_s << false
-        << u"\\\\pard\\\\par\\\\b1 \\\\fs40 "_s << none;
+    QTest::newRow("typed bold switch") << 8 << u"/*7/"_s << 7 << u"Lily \\b M. Whitcombe"_s << false
+                                       << u"Lily \\\\b M. Whitcombe"_s << none;
+    QTest::newRow("typed control words")
+        << 3 << u"/*7/"_s << 7 << u"\\b0 \\cf1 \\cf0 \\par \\pard\\b1 \\fs40 \\'b7"_s << false
+        << u"\\\\b0 \\\\cf1 \\\\cf0 \\\\par \\\\pard\\\\b1 \\\\fs40 \\\\'b7"_s << none;
+    QTest::newRow("typed control word, overridden")
+        << 3 << u"/*7/"_s << 7 << u"\\cf0 Ann"_s << true << u"\\cf1 \\\\cf0 Ann\\cf0 "_s << none;
+    // The layout codes the program put beside a copied name become control words; the name
+    // beside them stays text, and a layout mark on its own prints nothing.
+    QTest::newRow("layout code beside a typed name")
+        << 28 << u"/*2/"_s << 2 << u"Ann \\b Roe"_s + LayoutParagraphBreak() + u"1 Main"_s << false
+        << u"Ann \\\\b Roe\\par 1 Main"_s << none;
+    QTest::newRow("layout mark without a code")
+        << 3 << u"/*7/"_s << 7 << u"a"_s + QChar(kLayoutMark) + u"b0 c"_s + QChar(kLayoutMark)
+        << false << u"ab0 c"_s << none;
     QTest::newRow("tab and control characters")
         << 3 << u"/*7/"_s << 7 << u"a\tb\x01\x1f\u00e9"_s << false << u"a\\tab b\u00e9"_s << none;
     // Two clients, or the lines of a memo, kept with " | " between them, print on lines of their
@@ -324,45 +322,6 @@ void TestMergePage::getNumFromText()
     ErrorRecorder recorder;
     QCOMPARE(PageMerger::GetNumFromText(text, position), value);
     QCOMPARE(recorder.codes(), codes);
-}
-
-void TestMergePage::pageDataFile_data()
-{
-    QTest::addColumn<QString>("data");
-    QTest::addColumn<bool>("merged");
-    const QString sound = pageData(3);
-    QTest::newRow("sound") << sound << true;
-    QTest::newRow("rest of a line skipped")
-        << u"0 1 0 0.0 1.0 0.0 0 ignored words\r\n1 4 0 0.5 2.5 3.0 7\r\n"_s << true;
-    QTest::newRow("blanks and tabs") << u"  0\t1 0  0.0 1.0 0.0 0  \n1 1 0 0 1 0 0\n\n"_s << true;
-    QTest::newRow("empty file") << QString() << true;
-    QTest::newRow("400 lines") << QString(u"0 1 0 0.0 1.0 0.0 0\r\n"_s).repeated(400) << true;
-    QTest::newRow("six numbers") << sound + u"51 1 0 0.0 1.0 0.0\r\n"_s << false;
-    QTest::newRow("a word") << u"0 1 0 0.0 one 0.0 0\r\n"_s + sound << false;
-    QTest::newRow("a real where an integer stands") << u"0 1.5 0 0.0 1.0 0.0 0\r\n"_s << false;
-    QTest::newRow("a blank line inside")
-        << u"0 1 0 0.0 1.0 0.0 0\r\n\r\n1 1 0 0.0 1.0 0.0 0"_s << false;
-    QTest::newRow("401 lines") << QString(u"0 1 0 0.0 1.0 0.0 0\r\n"_s).repeated(401) << false;
-}
-
-void TestMergePage::pageDataFile()
-{
-    QFETCH(QString, data);
-    QFETCH(bool, merged);
-    ErrorRecorder recorder;
-    m_case.renew();
-    m_case.store().Page(3, 0).setText(1, u"Jane"_s);
-    const QString templateText = kHead + u"/*1/ /&2/"_s + kTail;
-    PageMerger merger;
-    const QString result = merger.MergePage(templateText, data, m_case.store(), 3, 0);
-    if (merged) {
-        QCOMPARE(result, kHead + u"Jane \\f2 \\fs20 o\\fs24 \\f4 "_s + kTail);
-        QVERIFY(recorder.codes().isEmpty());
-    } else {
-        // A page whose data file has a bad line is left as it was, its markers standing.
-        QCOMPARE(result, templateText);
-        QCOMPARE(recorder.codes(), QList<int> {21011});
-    }
 }
 
 void TestMergePage::reportsNamePageAndVariable()

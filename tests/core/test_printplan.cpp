@@ -96,6 +96,10 @@ private slots:
     void accountingPrintoutLines_data();
     void accountingPrintoutLines();
     void timePrintout();
+    void printedFiguresInOneForm_data();
+    void printedFiguresInOneForm();
+    void kinRowsGrowWithTheirText_data();
+    void kinRowsGrowWithTheirText();
     void untitledCase();
     void unreadableAmountsReportedOncePerRow();
     void findPrintBox_data();
@@ -306,7 +310,7 @@ void TestPrintPlan::kinPrintoutPages()
             expected.insert(s,
                 u"Kin %1\\par %1 Elm Street\\par Akron, Ohio~Son~01/02/19%1~14.0K "
                 "%1~%2~%3"_s.arg(
-                    n, r % 2 ? u"X"_s : QString(), r % 4 == 3 ? u"$1,250.00"_s : QString()));
+                    n, r % 2 ? u"X"_s : QString(), r % 4 == 3 ? u"1,250.00"_s : QString()));
         }
         QCOMPARE(pages.at(k).filledSlots, expected);
     }
@@ -317,7 +321,7 @@ void TestPrintPlan::accountingPrintoutLines_data()
 {
     // The number of description lines of each row, the pages, and the slots filled, each as
     // "page/slot=description~wrongful death~minors~amount". Row r's line j reads "RrLj", its
-    // categories "WDr" and "MCr", its amount "$(r + 1).00".
+    // categories "WDr" and "MCr", its amount "$(r + 1).00", which prints as (r + 1).00.
     QTest::addColumn<QList<int>>("lineCounts");
     QTest::addColumn<int>("pageCount");
     QTest::addColumn<QStringList>("probes");
@@ -325,22 +329,22 @@ void TestPrintPlan::accountingPrintoutLines_data()
     QTest::newRow("no rows") << QList<int> {} << 1 << QStringList {} << 0;
     QTest::newRow("one empty row") << QList<int> {0} << 1 << QStringList {} << 0;
     QTest::newRow("49 lines") << QList<int>(49, 1) << 1
-                              << QStringList {u"0/48=R48L0~WD48~MC48~$49.00"_s} << 49;
-    QTest::newRow("50 lines") << QList<int>(50,
-        1) << 2 << QStringList {u"0/48=R48L0~WD48~MC48~$49.00"_s, u"1/0=R49L0~WD49~MC49~$50.00"_s}
+                              << QStringList {u"0/48=R48L0~WD48~MC48~49.00"_s} << 49;
+    QTest::newRow("50 lines") << QList<int>(
+        50, 1) << 2 << QStringList {u"0/48=R48L0~WD48~MC48~49.00"_s, u"1/0=R49L0~WD49~MC49~50.00"_s}
                               << 50;
     QTest::newRow("three-line description")
         << QList<int> {1, 3, 1} << 1
-        << QStringList {u"0/0=R0L0~WD0~MC0~$1.00"_s, u"0/1=R1L0~WD1~MC1~$2.00"_s, u"0/2=R1L1~~~"_s,
-               u"0/3=R1L2~~~"_s, u"0/4=R2L0~WD2~MC2~$3.00"_s}
+        << QStringList {u"0/0=R0L0~WD0~MC0~1.00"_s, u"0/1=R1L0~WD1~MC1~2.00"_s, u"0/2=R1L1~~~"_s,
+               u"0/3=R1L2~~~"_s, u"0/4=R2L0~WD2~MC2~3.00"_s}
         << 5;
     QTest::newRow("a row across the page break")
         << (QList<int>(48, 1) << 3) << 2
-        << QStringList {u"0/48=R48L0~WD48~MC48~$49.00"_s, u"1/0=R48L1~~~"_s, u"1/1=R48L2~~~"_s}
+        << QStringList {u"0/48=R48L0~WD48~MC48~49.00"_s, u"1/0=R48L1~~~"_s, u"1/1=R48L2~~~"_s}
         << 51;
     QTest::newRow("an empty description takes no slot")
         << QList<int> {1, 0, 1} << 1
-        << QStringList {u"0/0=R0L0~WD0~MC0~$1.00"_s, u"0/1=R2L0~WD2~MC2~$3.00"_s} << 2;
+        << QStringList {u"0/0=R0L0~WD0~MC0~1.00"_s, u"0/1=R2L0~WD2~MC2~3.00"_s} << 2;
 }
 
 void TestPrintPlan::accountingPrintoutLines()
@@ -390,9 +394,95 @@ void TestPrintPlan::timePrintout()
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages.first().templateNumber, 30);
     // Date, description line, hours and rate; the rate only when it is not zero.
-    const QMap<int, QString> expected {{0, u"05/01/2024~Call~1.50~$250.00"_s},
+    const QMap<int, QString> expected {{0, u"05/01/2024~Call~1.50~250.00"_s},
         {1, u"~Follow-up~~"_s}, {2, u"05/02/2024~Letter~0.25~"_s}};
     QCOMPARE(pages.first().filledSlots, expected);
+}
+
+void TestPrintPlan::printedFiguresInOneForm_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("six figures typed with $") << u"$500,000"_s << u"500,000.00"_s;
+    QTest::newRow("seven figures stored") << u"$1,500,000.00"_s << u"1,500,000.00"_s;
+    QTest::newRow("blanks, no grouping") << u" 1500000 "_s << u"1,500,000.00"_s;
+    QTest::newRow("dollar and blank") << u"$ 2,500"_s << u"2,500.00"_s;
+    QTest::newRow("parentheses") << u"($200)"_s << u"-200.00"_s;
+    QTest::newRow("largest") << u"$999,999,999.99"_s << u"999,999,999.99"_s;
+}
+
+void TestPrintPlan::printedFiguresInOneForm()
+{
+    // Whatever form a cell holds (typed with "$", or a file of an older version), amounts,
+    // hours and rates print in the program's amount form.
+    QFETCH(QString, cell);
+    QFETCH(QString, printed);
+    Worksheets &grids = m_case.worksheets();
+    grids.KSchedList.row(0)
+        = QStringList {u"Anna"_s, u"1 Elm St"_s, u"Akron"_s, u"Daughter"_s, QString(), QString(),
+            QString(), QString(), QString(), QString(), QString(), QString(), cell};
+    grids.ASchedList.row(0) = QStringList {u"Settlement"_s, u"Gross Settlement"_s, QString(), cell};
+    grids.TSchedList.row(0) = QStringList {u"Hearing"_s, u"5/1/2024"_s, u" 1.5"_s, cell};
+    ErrorRecorder recorder;
+    const QList<PrintedPage> pages
+        = printedPages(build({u"KinWk"_s, u"AccountingWk"_s, u"TimeWk"_s}));
+    QCOMPARE(pages.size(), 3);
+    QCOMPARE(pages.at(0).filledSlots.value(0),
+        u"Anna\\par 1 Elm St\\par Akron~Daughter~~~~"_s + printed);
+    QCOMPARE(pages.at(1).filledSlots.value(0), u"Settlement~Gross Settlement~~"_s + printed);
+    QCOMPARE(pages.at(2).filledSlots.value(0), u"5/1/2024~Hearing~1.50~"_s + printed);
+    QVERIFY(recorder.codes().isEmpty());
+}
+
+void TestPrintPlan::kinRowsGrowWithTheirText_data()
+{
+    // 21 persons, one text of each made long. A page holds the lines of 21 persons of three
+    // lines each, so persons whose rows grow leave the last of them to the next page.
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("firstPageRows");
+    const QString twoLineName = u"Maximiliana Alexandrovna Throckmorton-Villanueva de la Cruz"_s;
+    QTest::newRow("short texts") << 0 << u"Anna Smith"_s << 21;
+    QTest::newRow("name on two lines") << 0 << twoLineName << 14;
+    QTest::newRow("name on three lines")
+        << 0 << twoLineName + u" y Montenegro-Featherstonehaugh, a minor"_s << 10;
+    QTest::newRow("address on two lines")
+        << 1 << u"c/o Margaret A. Whitcombe, Administrator of the Estate"_s << 14;
+    QTest::newRow("relationship on four lines")
+        << 3 << u"Granddaughter, guardian of the estate and next friend"_s << 14;
+}
+
+void TestPrintPlan::kinRowsGrowWithTheirText()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(int, firstPageRows);
+    constexpr int persons = 21;
+    WorksheetGrid &kin = m_case.worksheets().KSchedList;
+    kin.setRowCount(persons);
+    for (int r = 0; r < persons; ++r) {
+        kin.row(r) = QStringList {u"Person %1"_s.arg(r), u"%1 Elm Street"_s.arg(r),
+            u"Akron, Ohio 443%1"_s.arg(r, 2, 10, QLatin1Char('0')), u"Son"_s, u"1/2/1990"_s,
+            QString(), QString(), QString(), QString(), QString(), u"14.0K"_s, QString(),
+            u"$100.00"_s};
+        kin.setCell(column, r, text);
+    }
+    RtfDocument document = newDocument();
+    SendKinWk(m_case.store(), document, kHeading);
+    const QList<PrintedPage> pages = printedPages(document.text());
+    // Every page holds as many persons as the first; every person prints once, whole.
+    QCOMPARE(pages.size(), (persons + firstPageRows - 1) / firstPageRows);
+    int row = 0;
+    for (const PrintedPage &page : pages) {
+        QCOMPARE(page.filledSlots.size(), std::min(firstPageRows, persons - row));
+        for (auto slot = page.filledSlots.cbegin(); slot != page.filledSlots.cend(); ++slot) {
+            QCOMPARE(slot.key(), row % firstPageRows);
+            QVERIFY(slot.value().startsWith(kin.cell(0, row) + u"\\par "_s + kin.cell(1, row)
+                + u"\\par "_s + kin.cell(2, row) + u'~' + kin.cell(3, row)));
+            ++row;
+        }
+    }
+    QCOMPARE(row, persons);
 }
 
 void TestPrintPlan::untitledCase()
@@ -485,14 +575,15 @@ void TestPrintPlan::boxesAndTabs()
 
 void TestPrintPlan::workFile()
 {
-    // The folder is made when it is missing; an old work file that can go is deleted.
+    // The folder is made when it is missing; an old work file that can be replaced is chosen
+    // again and left for the save, which replaces it only once the new document is complete.
     const QString folder = m_dir.filePath(u"work/RTF"_s);
     const QString workFile = folder + u"/send_temp.rtf"_s;
     QCOMPARE(ChooseWorkFile(folder), workFile);
     QVERIFY(QFileInfo(folder).isDir());
     QVERIFY(WriteBytes(workFile, "old document"));
     QCOMPARE(ChooseWorkFile(folder), workFile);
-    QVERIFY(!QFileInfo::exists(workFile));
+    QCOMPARE(ReadBytes(workFile), QByteArray("old document"));
 }
 
 void TestPrintPlan::workFileInUse_data()

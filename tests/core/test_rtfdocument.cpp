@@ -1,4 +1,6 @@
 #include "answers/casedata.h"
+#include "clientfile/textlimits.h"
+#include "documents/pagedatafile.h"
 #include "documents/rtfdocument.h"
 #include "documents/rtftext.h"
 #include "errorrecorder.h"
@@ -44,11 +46,13 @@ private slots:
     void savedLineEnds();
     void firstPageFileNameAndLaterPages();
     void fileNamesMatchWithoutCase();
-    void badPageDataLeavesThePageUnmerged();
+    void pageDataFileFaults_data();
+    void pageDataFileFaults();
+    void damagedPageDataEndsTheRun();
     void missingFiles_data();
     void missingFiles();
-    void damagedBodyMarker_data();
-    void damagedBodyMarker();
+    void damagedTemplate_data();
+    void damagedTemplate();
     void saveFailureIsReported();
 
 private:
@@ -181,21 +185,21 @@ void TestRtfDocument::laterCopiesOfPages4And6UseContinuationTemplates()
 
 void TestRtfDocument::continuationTemplateUsesTheDataFileOfItsPage()
 {
-    // A bad line in page 4's data file leaves copy 1, printed from PAGE20.RTF, unmerged, while a
-    // sound PAGE20.DAT beside it is never read.
+    // Copy 1 of page 4 prints from PAGE20.RTF with page 4's data file: a damaged PAGE4.DAT ends
+    // the run, while a sound PAGE20.DAT beside it is never read.
     writeTemplate(u"PAGE20.RTF"_s, kHeader + u"\\pard tpl20 /*1/\\par\r\n}\r\n"_s);
     writeTemplate(u"page3.rtf"_s, kHeader + u"\\pard tpl3\\par\r\n}\r\n"_s);
     writePageData(3);
     writePageData(20);
     QVERIFY(WriteBytes(QDir(pageData()).filePath(u"PAGE4.DAT"_s), "0 1 0 0.0 1.0\r\n"));
-    setAnswer(4, 1, 1, u"p4c1"_s);
-
-    ErrorRecorder recorder;
     RtfDocument document(m_case.store(), templates(), pageData());
     document.AddPage(3, 0);
-    document.AppendPage(4, 1);
-    QVERIFY(document.text().contains(u"tpl20 /*1/"_s));
-    QCOMPARE(recorder.codes(), QList<int> {21011});
+    try {
+        document.AppendPage(4, 1);
+        QFAIL("a damaged page data file must end the run");
+    } catch (const InstalledFileError &error) {
+        QVERIFY2(error.path().endsWith(u"/PAGE4.DAT"_s), qPrintable(error.path()));
+    }
 }
 
 void TestRtfDocument::neverMoreThanOneClosingBrace_data()
@@ -238,8 +242,8 @@ void TestRtfDocument::nonAsciiBecomesUnicodeEscapes()
     setAnswer(1, 0, 4, u"\u0080"_s);
     // A half of a pair without its partner is a damaged text; it prints as U+FFFD.
     setAnswer(1, 0, 5, QString(QChar(0xD800)) + u"a"_s + QChar(0xDC00));
-    // Many escapes on one page.
-    setAnswer(1, 0, 6, QString(300, QChar(0x00E9)));
+    // Many escapes on one page: a whole line of them, the most an answer holds.
+    setAnswer(1, 0, 6, QString(kLongestLineText, QChar(0x00E9)));
     RtfDocument document(m_case.store(), templates(), pageData());
     document.AddPage(1, 0);
     const QByteArray bytes = saved(document);
@@ -249,7 +253,7 @@ void TestRtfDocument::nonAsciiBecomesUnicodeEscapes()
     QVERIFY(bytes.contains("\\pard Zo\\u235? \\u209?\\u250?\\u241?ez|"
                            "\\u32767?\\u-32768?\\u-3?|\\u-10179?\\u-8704?|\\u128?|"
                            "\\u-3?a\\u-3?|"
-        + QByteArray("\\u233?").repeated(300) + "\\par\r\n}\r\n"));
+        + QByteArray("\\u233?").repeated(kLongestLineText) + "\\par\r\n}\r\n"));
 }
 
 void TestRtfDocument::savedLineEnds_data()
@@ -304,18 +308,70 @@ void TestRtfDocument::fileNamesMatchWithoutCase()
     QCOMPARE(document.text().count(u"five merged"_s), 2);
 }
 
-void TestRtfDocument::badPageDataLeavesThePageUnmerged()
+void TestRtfDocument::pageDataFileFaults_data()
 {
+    // Page 3 has 51 answers, so its data file has 51 lines.
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("fault");
+    const QString sound = soundPageData(3);
+    const QString firstHalf = sound.first(sound.indexOf(u"25 1 0"_s));
+    QTest::newRow("sound") << sound << QString();
+    QTest::newRow("rest of a line skipped")
+        << u"0 1 0 0.0 1.0 0.0 0 ignored words\r\n"_s + sound.sliced(sound.indexOf(u'\n') + 1)
+        << QString();
+    QTest::newRow("blanks, tabs, line feeds and blank lines at the end")
+        << u"  0\t1 0  0.0 1.0 0.0 0  \n"_s + QString(sound).replace(u"\r\n"_s, u"\n"_s).sliced(20)
+            + u"\n\n"_s
+        << QString();
+    QTest::newRow("400 lines") << QString(u"0 1 0 0.0 1.0 0.0 0\r\n"_s).repeated(400) << QString();
+    QTest::newRow("401 lines") << QString(u"0 1 0 0.0 1.0 0.0 0\r\n"_s).repeated(401)
+                               << u"it has 401 lines, more than 400"_s;
+    QTest::newRow("empty") << QString()
+                           << u"it has 0 lines where its page has 51 answers, one line each"_s;
+    QTest::newRow("cut at a line end")
+        << firstHalf << u"it has 25 lines where its page has 51 answers, one line each"_s;
+    QTest::newRow("cut inside a line")
+        << firstHalf + u"25 1 0 0."_s << u"its line 26 is not seven numbers"_s;
+    QTest::newRow("six numbers") << sound + u"51 1 0 0.0 1.0 0.0\r\n"_s
+                                 << u"its line 52 is not seven numbers"_s;
+    QTest::newRow("a word") << u"0 1 0 0.0 one 0.0 0\r\n"_s + sound
+                            << u"its line 1 is not seven numbers"_s;
+    QTest::newRow("a real where an integer stands")
+        << u"0 1.5 0 0.0 1.0 0.0 0\r\n"_s + sound << u"its line 1 is not seven numbers"_s;
+    QTest::newRow("a blank line inside")
+        << u"0 1 0 0.0 1.0 0.0 0\r\n\r\n"_s + sound << u"its line 2 is not seven numbers"_s;
+}
+
+void TestRtfDocument::pageDataFileFaults()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, fault);
+    QCOMPARE(PageDataFileFault(data, AnswerCount(3)), fault);
+}
+
+void TestRtfDocument::damagedPageDataEndsTheRun()
+{
+    // A page data file with a bad line once let its page print with raw markers; now the run
+    // ends naming the file, and nothing of the page is added, as the first page or appended.
+    writeTemplate(u"PAGE1.RTF"_s, kHeader + u"\\pard one\\par\r\n}\r\n"_s);
+    writePageData(1);
     writeTemplate(u"PAGE7.RTF"_s, kHeader + u"\\pard seven /*1/\\par\r\n}\r\n"_s);
     QVERIFY(WriteBytes(QDir(pageData()).filePath(u"PAGE7.DAT"_s), "0 1 0 x 1.0 0.0 0\r\n"));
-    setAnswer(7, 0, 1, u"never printed"_s);
-    ErrorRecorder recorder;
     RtfDocument document(m_case.store(), templates(), pageData());
-    // As the first page and as an appended one.
-    document.AddPage(7, 0);
-    document.AddPage(7, 0);
-    QCOMPARE(document.text().count(u"seven /*1/"_s), 2);
-    QCOMPARE(recorder.codes(), (QList<int> {21011, 21011}));
+    for (bool appended : {false, true}) {
+        if (appended)
+            document.AddPage(1, 0);
+        const QString before = document.text();
+        try {
+            document.AddPage(7, 0);
+            QFAIL("a damaged page data file must end the run");
+        } catch (const InstalledFileError &error) {
+            QVERIFY2(error.path().endsWith(u"/PAGE7.DAT"_s), qPrintable(error.path()));
+            QVERIFY2(error.message().contains(u"it is damaged, its line 1 is not seven numbers"_s),
+                qPrintable(error.message()));
+        }
+        QCOMPARE(document.text(), before);
+    }
 }
 
 void TestRtfDocument::missingFiles_data()
@@ -352,19 +408,28 @@ void TestRtfDocument::missingFiles()
     QCOMPARE(document.text(), before);
 }
 
-void TestRtfDocument::damagedBodyMarker_data()
+void TestRtfDocument::damagedTemplate_data()
 {
-    // A body joined behind a marker inside a group would close that group early, and the
-    // document would not open.
+    // A template that cannot be joined whole: a file cut short would print half a form, and a
+    // body joined behind a marker inside a group would close that group early.
     QTest::addColumn<QString>("templateText");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << u"{\\rtf1\\ansi\r\n\\pard two /*1/\\par\r\n}\r\n"_s
-                             << u"body marker \\'b7 is missing"_s;
-    QTest::newRow("inside a group") << u"{\\rtf1\\ansi{\\v\\'b7}\r\n\\pard two /*1/\\par\r\n}\r\n"_s
-                                    << u"body marker \\'b7 stands inside a group"_s;
+    const QString whole = kHeader + u"{\\pard two /*1/\\par}\r\n{\\pard three\\par}\r\n}\r\n"_s;
+    QTest::newRow("body marker missing") << u"{\\rtf1\\ansi\r\n\\pard two /*1/\\par\r\n}\r\n"_s
+                                         << u"its body marker \\'b7 is missing"_s;
+    QTest::newRow("body marker inside a group")
+        << u"{\\rtf1\\ansi{\\v\\'b7}\r\n\\pard two /*1/\\par\r\n}\r\n"_s
+        << u"its body marker \\'b7 stands inside a group"_s;
+    QTest::newRow("cut in half") << whole.first(whole.indexOf(u"three"_s))
+                                 << u"it ends before its groups close (the file is cut short)"_s;
+    QTest::newRow("last brace missing") << whole.first(
+        whole.lastIndexOf(u'}')) << u"it ends before its groups close (the file is cut short)"_s;
+    QTest::newRow("outer group closed early") << kHeader + u"\\pard two}\r\n\\pard three}\r\n"_s
+                                              << u"its outer group closes before its end"_s;
+    QTest::newRow("not RTF") << u"pard two \\'b7 /*1/\r\n"_s << u"it does not begin with {\\rtf"_s;
 }
 
-void TestRtfDocument::damagedBodyMarker()
+void TestRtfDocument::damagedTemplate()
 {
     QFETCH(QString, templateText);
     QFETCH(QString, reason);
@@ -379,7 +444,7 @@ void TestRtfDocument::damagedBodyMarker()
         const QString before = document.text();
         try {
             document.AddPage(2, 0);
-            QFAIL("a template whose body marker is missing or misplaced is a damaged file");
+            QFAIL("a template that cannot be joined whole is a damaged file");
         } catch (const InstalledFileError &error) {
             QVERIFY2(error.path().endsWith(u"/page2.rtf"_s), qPrintable(error.path()));
             QVERIFY2(error.message().contains(reason), qPrintable(error.message()));

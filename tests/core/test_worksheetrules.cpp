@@ -45,6 +45,8 @@ private slots:
     void hoursFormat_data();
     void hoursFormat();
     void formatsNeverReport();
+    void cellRefusal_data();
+    void cellRefusal();
     void kinFormsSummary_data();
     void kinFormsSummary();
     void oneLineCell_data();
@@ -62,15 +64,21 @@ void TestWorksheetRules::moneyFormat_data()
     QTest::newRow("empty stays empty") << QString() << QString();
     QTest::newRow("1234.5") << u"1234.5"_s << u"$1,234.50"_s;
     QTest::newRow("parentheses") << u"(200)"_s << u"$-200.00"_s;
-    QTest::newRow("word") << u"abc"_s << u"$0.00"_s;
-    QTest::newRow("blank") << u" "_s << u"$0.00"_s;
+    // Whatever the user typed around the figure, it is stored in one form.
+    QTest::newRow("dollar, blank, grouping") << u"$ 500,000"_s << u"$500,000.00"_s;
+    QTest::newRow("seven figures") << u"1500000"_s << u"$1,500,000.00"_s;
+    QTest::newRow("blanks around") << u" 1,500 "_s << u"$1,500.00"_s;
+    QTest::newRow("blank stays empty") << u" "_s << QString();
+    // A text that is no amount is kept as typed for the window to refuse, never made 0.
+    QTest::newRow("word kept") << u"abc"_s << u"abc"_s;
+    QTest::newRow("letter for a digit kept") << u"15O,OOO"_s << u"15O,OOO"_s;
     QTest::newRow("formatted again") << u"$1,234.50"_s << u"$1,234.50"_s;
     QTest::newRow("default rate padding") << u"  150.00"_s << u"$150.00"_s;
     QTest::newRow("cents rounded") << u"2.125"_s << u"$2.13"_s;
     QTest::newRow("exponent") << u"1e3"_s << u"$1,000.00"_s;
     QTest::newRow("minus zero") << u"-0"_s << u"$0.00"_s;
-    QTest::newRow("two points") << u"1.2.3"_s << u"$0.00"_s;
-    QTest::newRow("out of range") << u"1e999"_s << u"$0.00"_s;
+    QTest::newRow("two points kept") << u"1.2.3"_s << u"1.2.3"_s;
+    QTest::newRow("out of range kept") << u"1e999"_s << u"1e999"_s;
 }
 
 void TestWorksheetRules::moneyFormat()
@@ -87,12 +95,13 @@ void TestWorksheetRules::hoursFormat_data()
     QTest::newRow("empty") << QString() << u"0.00"_s;
     QTest::newRow("1.5") << u"1.5"_s << u"1.50"_s;
     QTest::newRow("1234") << u"1234"_s << u"1,234.00"_s;
-    QTest::newRow("abc") << u"abc"_s << u"0.00"_s;
+    QTest::newRow("words kept") << u"one hour"_s << u"one hour"_s;
     QTest::newRow("blanks around") << u" 2 "_s << u"2.00"_s;
     // The grid's own form of the hours, typed back, keeps its value.
     QTest::newRow("grouped") << u"1,234.00"_s << u"1,234.00"_s;
     QTest::newRow("negative") << u"-0.25"_s << u"-0.25"_s;
-    QTest::newRow("unit typed") << u"1.5 hrs"_s << u"0.00"_s;
+    QTest::newRow("unit typed kept") << u"1.5 hrs"_s << u"1.5 hrs"_s;
+    QTest::newRow("blank") << u"  "_s << u"0.00"_s;
 }
 
 void TestWorksheetRules::hoursFormat()
@@ -108,9 +117,55 @@ void TestWorksheetRules::formatsNeverReport()
     for (const QString &typed : {u"abc"_s, u"-"_s, u"("_s, u"1/2/2024"_s, u"1e999"_s}) {
         MoneyFormat(typed);
         HoursFormat(typed);
-        QCOMPARE(LenientReading(typed), 0.0);
     }
     QVERIFY(recorder.codes().isEmpty());
+}
+
+void TestWorksheetRules::cellRefusal_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("required"); // an EntryValueKind, or -1 for free text
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    const int kin = int(WorksheetKind::Kin);
+    const int accounting = int(WorksheetKind::Accounting);
+    const int amount = int(EntryValueKind::Amount);
+    const int date = int(EntryValueKind::Date);
+    const QString lineLimit
+        = u"Name: at most 283 characters fit on a court paper; the text has 284."_s;
+    QTest::newRow("name") << kin << 0 << -1 << u"Anna Smith"_s << QString();
+    QTest::newRow("name of a whole line") << kin << 0 << -1 << QString(283, u'x') << QString();
+    QTest::newRow("name longer than a line") << kin << 0 << -1 << QString(284, u'x') << lineLimit;
+    QTest::newRow("amount") << kin << 12 << amount << u"$1,500,000"_s << QString();
+    QTest::newRow("amount unreadable")
+        << kin << 12 << amount << u"15O,OOO"_s
+        << u"Name: \"15O,OOO\" is not an amount. Type the amount in figures, for example "
+           "1,500.00."_s;
+    // A figure is stored in its own form, however many blanks were typed around it.
+    QTest::newRow("amount between many blanks")
+        << kin << 12 << amount << QString(300, u' ') + u"12"_s << QString();
+    QTest::newRow("date kept as typed, too long")
+        << kin << 4 << date << QString(300, u' ') + u"3/5/1990"_s
+        << u"Name: at most 283 characters fit on a court paper; the text has 308."_s;
+    // A description may fill a schedule sheet; its line breaks count as " | ".
+    QTest::newRow("description of a sheet")
+        << accounting << 0 << -1 << QString(5254, u'x') << QString();
+    QTest::newRow("description longer than a sheet")
+        << accounting << 0 << -1 << QString(5252, u'x') + u"\n"_s
+        << u"Name: at most 5,254 characters fit on a court paper; the text has 5,255."_s;
+}
+
+void TestWorksheetRules::cellRefusal()
+{
+    QFETCH(int, sheet);
+    QFETCH(int, column);
+    QFETCH(int, required);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    const std::optional<EntryValueKind> kind
+        = required < 0 ? std::nullopt : std::optional(EntryValueKind(required));
+    QCOMPARE(CellRefusal(WorksheetKind(sheet), column, kind, u"Name"_s, typed), refusal);
 }
 
 void TestWorksheetRules::kinFormsSummary_data()

@@ -110,7 +110,7 @@ front=$(first_page "FORM 22.0 - APPLICATION TO SETTLE A MINOR'S CLAIM")
 ((1 < kin && kin < accounting && accounting < timesheet && timesheet < front)) \
   || fail "the worksheets do not stand between the general information and form 22.0"
 expect "$kin" "Laura M. Kowalczyk" "Daniel P. Kowalczyk"
-expect "$accounting" "Settlement Offer" "\$40,000.00" "Medical Expenses" "\$4,918.40"
+expect "$accounting" "Settlement Offer" "40,000.00" "Medical Expenses" "4,918.40"
 
 # One page of each form, in the order of the print selection: 22.0 front and reverse, 22.01,
 # 22.1 (two signers on one copy), 22.2, 22.3 (one verification), 22.4. Each page carries the

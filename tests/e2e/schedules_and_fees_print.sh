@@ -113,7 +113,7 @@ expect_not minor 6 "4,918.40"
 
 # Two clients: the agreement speaks as We throughout.
 expect minor 2 "We, Laura M. Kowalczyk and Daniel P. Kowalczyk, retain Rebecca S. Okafor" \
-  "to represent us as the parents" "we agree to pay the Attorney" "33.333%" "40.000%" \
+  "to represent us as the parents" "we agree to pay the Attorney" "33.3333%" "40.000%" \
   "we owe the Attorney no fee" "paid out of our share"
 expect minor 3 "We understand that the Claim" "We may end this agreement" \
   "We have read it, we are satisfied that we understand it" "for ourselves" \

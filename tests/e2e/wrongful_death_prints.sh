@@ -113,7 +113,7 @@ expect 1 "GENERAL INFORMATION" "Estate of Harold J. Whitcombe, Deceased" "2024 E
 # get 210,934.30 + 2 x 45,000.00 + 100,000.00 + 2 x 10,000.00 = 420,934.30, the estate 40,000.00.
 expect "$(form 1)" "PROBATE COURT OF FRANKLIN COUNTY, OHIO" "CASE NO. 2024 ES 00417" "\$850,000.00" \
   "\$11,092.50" "\$58,085.60" "\$21,406.27" "Net proceeds" "\$460,934.30" "\$420,934.30" \
-  "\$40,000.00" "33.333%" "June 14, 2024" "24 CV 008812"
+  "\$40,000.00" "33.3333%" "June 14, 2024" "24 CV 008812"
 # 14.0 back: the first two next of kin, the estate, the signers and the oath.
 expect "$(form 2)" "FORM 14.0, PAGE 2" "Margaret A. Whitcombe" "210,934.30" "Daniel H. Whitcombe" \
   "Estate of Harold J. Whitcombe" "Nathaniel R. Pryce" "0071234" "May 12, 2025" \

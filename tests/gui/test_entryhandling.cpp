@@ -34,6 +34,7 @@ private slots:
     void enterReformatsStoresRecalculatesAndMovesOn();
     void unreadableEntryIsRefusedWhereItIsTyped_data();
     void unreadableEntryIsRefusedWhereItIsTyped();
+    void textLongerThanAPaperPrintsIsRefused();
     void enterInAMemoMovesOn();
     void overrideSurvivesRecalculationUntilCancelled();
     void overrideAndCancelByTheirKeys();
@@ -168,6 +169,30 @@ void TestEntryHandling::unreadableEntryIsRefusedWhereItIsTyped()
     QCOMPARE(m_dialogs->reportedCodes.size(), 1);
     QVERIFY(!entry->property("entryRefused").toBool());
     QVERIFY(answers.text(index) != u"before"_s);
+}
+
+void TestEntryHandling::textLongerThanAPaperPrintsIsRefused()
+{
+    QLineEdit *name = edit(u"edtName"_s);
+    name->setFocus();
+    name->setText(QString(300, u'x'));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(m_dialogs->warnings.size(), 1);
+    QVERIFY2(m_dialogs->warnings.last().contains(u"at most 283 characters"_s),
+        qPrintable(m_dialogs->warnings.last()));
+    QVERIFY(name->property("entryRefused").toBool());
+    QCOMPARE(name->text().size(), 300);
+    window().pages().Components2Answers();
+    QCOMPARE(window().store().Page(0, 0).text(0), QString());
+
+    // A memo is checked when it is left.
+    window().pages().DisplayAPage(1300);
+    auto *memo = PageControl<QPlainTextEdit>(window(), u"memNotes"_s);
+    memo->setFocus();
+    memo->setPlainText(QString(30000, u'm'));
+    edit(u"edtAmount"_s)->setFocus();
+    QCOMPARE(m_dialogs->warnings.size(), 2);
+    QVERIFY(memo->property("entryRefused").toBool());
 }
 
 void TestEntryHandling::enterInAMemoMovesOn()

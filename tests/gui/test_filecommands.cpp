@@ -32,6 +32,8 @@ private slots:
     void openCancelledAtTheQuestionShowsNoDialog();
     void openReadsTheCaseAndPutsItOnTopOfTheRecentFiles();
     void openOfAnotherProgramsFileGivesTheDefaultCase();
+    void fileCutOffOpensUntitledAndChanged_data();
+    void fileCutOffOpensUntitledAndChanged();
     void saveAsForcesTheExtension();
     void saveAsCancelledKeepsTheCaseUntitledAndChanged();
     void savingAnUntitledCaseRunsSaveAs();
@@ -159,6 +161,38 @@ void TestFileCommands::openOfAnotherProgramsFileGivesTheDefaultCase()
     QCOMPARE(window().pages().currentPage(), 0);
     QCOMPARE(PageControl<QLineEdit>(window(), u"edtName"_s)->text(), QString());
     QVERIFY(window().settings().recentFiles.isEmpty());
+}
+
+void TestFileCommands::fileCutOffOpensUntitledAndChanged_data()
+{
+    QTest::addColumn<bool>("reopen");
+    QTest::newRow("Open") << false;
+    QTest::newRow("Reopen") << true;
+}
+
+void TestFileCommands::fileCutOffOpensUntitledAndChanged()
+{
+    QFETCH(bool, reopen);
+    // The first part of the wrongful-death example: its counts announce more than it holds.
+    const QString path = casePath(u"cut.tl5"_s);
+    QVERIFY(QFile::copy(QStringLiteral(TOLVANE5_TEST_DATA "/broken/wrongful-death-cut.tl5"), path));
+    if (reopen) {
+        window().settings().recentFiles = {path};
+        window().RebuildRecentMenu();
+        files().Reopen(0);
+    } else {
+        m_dialogs->filesToOpen.enqueue(path);
+        files().Open();
+    }
+    QCOMPARE(m_dialogs->reportedCodes, QList<int> {33030});
+    QVERIFY(m_dialogs->reports.last().detail.contains(u"cut.tl5"_s));
+    // What was read is there to look at, but a Save can never write it over the original.
+    QVERIFY(!window().store().Page(0, 0).text(0).isEmpty());
+    QCOMPARE(window().currentFileName(), QString());
+    QVERIFY(window().isModified());
+    m_dialogs->filesToSave.enqueue(QString());
+    QVERIFY(!files().Save());
+    QCOMPARE(m_dialogs->fileDialogs.last().title, u"File|Save As Dialog"_s);
 }
 
 void TestFileCommands::saveAsForcesTheExtension()

@@ -40,7 +40,7 @@ void TestInstalledPages::everyPageShowsCleanly()
     FakeDialogs dialogs;
     auto window = ShowMainWindow(installation.folders, dialogs);
     window->caseData().renew();
-    QVERIFY(ReadCaseFile(exampleCase, window->store()));
+    QVERIFY(ReadCaseFile(exampleCase, window->store()).whole);
     window->pages().forgetCurrentPage();
 
     QList<int> tags;

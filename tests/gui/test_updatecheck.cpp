@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,8 @@ public:
         QByteArray body;
         qint64 sentBytes = -1; // fewer than the body: the connection breaks off after them
         bool silent = false; // never answers at all
+        bool lengthAnnounced = true; // else the end of the connection ends the body
+        int trickleMs = 0; // sends the body a byte at a time, one each so many milliseconds
     };
 
     WebSite()
@@ -70,15 +73,38 @@ private:
             }
             const QString path = requestLine.section(u' ', 1, 1).section(u'?', 0, 0);
             const Reply reply
-                = replies.value(path, Reply {"404 Not Found", "<html>Not found</html>", -1, false});
+                = replies.value(path, Reply {"404 Not Found", "<html>Not found</html>"});
             if (reply.silent)
                 return;
-            socket->write("HTTP/1.1 " + reply.status + "\r\nContent-Type: text/plain\r\n"
-                + "Content-Length: " + QByteArray::number(reply.body.size())
-                + "\r\nConnection: close\r\n\r\n");
-            socket->write(reply.sentBytes < 0 ? reply.body : reply.body.left(reply.sentBytes));
+            const QByteArray length = reply.lengthAnnounced
+                ? "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n"
+                : QByteArray();
+            socket->write("HTTP/1.1 " + reply.status + "\r\nContent-Type: text/plain\r\n" + length
+                + "Connection: close\r\n\r\n");
+            const QByteArray body
+                = reply.sentBytes < 0 ? reply.body : reply.body.left(reply.sentBytes);
+            if (reply.trickleMs > 0) {
+                trickle(socket, body, reply.trickleMs);
+                return;
+            }
+            socket->write(body);
             socket->disconnectFromHost();
         });
+    }
+
+    void trickle(QTcpSocket *socket, const QByteArray &body, int intervalMs)
+    {
+        auto *timer = new QTimer(socket);
+        QObject::connect(
+            timer, &QTimer::timeout, socket, [socket, timer, body, sent = 0]() mutable {
+                if (sent < body.size() && socket->state() == QAbstractSocket::ConnectedState) {
+                    socket->write(body.mid(sent++, 1));
+                    return;
+                }
+                timer->stop();
+                socket->disconnectFromHost();
+            });
+        timer->start(intervalMs);
     }
 
     QTcpServer m_server;
@@ -116,11 +142,16 @@ private slots:
     void downloadIsSavedButNeverStarted();
     void brokenDownloadLeavesNothing_data();
     void brokenDownloadLeavesNothing();
+    void downloadBeyondTheLimitIsStopped_data();
+    void downloadBeyondTheLimitIsStopped();
+    void tricklingDownloadIsGivenUp();
     void startUpGoesOnAfterTheCheck_data();
     void startUpGoesOnAfterTheCheck();
 
 private:
-    UpdateCheck::Outcome check(const QString &site);
+    UpdateCheck::Outcome check(const QString &site, int stallTimeoutMs = 2000,
+        qint64 limitBytes = 4 * UpdateCheck::ExpectedInstallerSize);
+    void verifyNothingDownloaded(const QString &reason);
     QString downloads() const { return m_folder->filePath(u"Files"_s); }
 
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -135,12 +166,26 @@ void TestUpdateCheck::init()
     m_dialogs = FakeDialogs();
 }
 
-UpdateCheck::Outcome TestUpdateCheck::check(const QString &site)
+UpdateCheck::Outcome TestUpdateCheck::check(
+    const QString &site, int stallTimeoutMs, qint64 limitBytes)
 {
     UpdateCheck check(m_dialogs, nullptr);
     check.versionTimeoutMs = 2000;
-    check.downloadIdleTimeoutMs = 2000;
+    check.downloadStallTimeoutMs = stallTimeoutMs;
+    check.downloadLimitBytes = limitBytes;
     return check.run(ParseUpdateSite(site), downloads());
+}
+
+// The download failed, the user was told why, and nothing was saved or opened.
+void TestUpdateCheck::verifyNothingDownloaded(const QString &reason)
+{
+    QCOMPARE(m_dialogs.warnings.size(), 1);
+    const QString &warning = m_dialogs.warnings.constFirst();
+    QVERIFY2(warning.startsWith(u"The new version could not be downloaded"_s), qPrintable(warning));
+    QVERIFY2(warning.contains(reason), qPrintable(warning));
+    QVERIFY(QDir(downloads()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(m_dialogs.openedWithDesktop.isEmpty());
+    QVERIFY(m_dialogs.informations.isEmpty());
 }
 
 void TestUpdateCheck::siteAddress_data()
@@ -311,12 +356,41 @@ void TestUpdateCheck::brokenDownloadLeavesNothing()
             sentBytes == 0 ? -1 : sentBytes});
     m_dialogs.yesNoAnswers.enqueue(true);
     QCOMPARE(check(m_site->address()), UpdateCheck::Outcome::DownloadFailed);
-    QCOMPARE(m_dialogs.warnings.size(), 1);
-    QVERIFY(
-        m_dialogs.warnings.constFirst().startsWith(u"The new version could not be downloaded"_s));
-    QVERIFY(QDir(downloads()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    QVERIFY(m_dialogs.openedWithDesktop.isEmpty());
-    QVERIFY(m_dialogs.informations.isEmpty());
+    verifyNothingDownloaded(QString());
+}
+
+void TestUpdateCheck::downloadBeyondTheLimitIsStopped_data()
+{
+    QTest::addColumn<bool>("lengthAnnounced");
+    QTest::newRow("size announced") << true;
+    QTest::newRow("size not announced") << false;
+}
+
+void TestUpdateCheck::downloadBeyondTheLimitIsStopped()
+{
+    // A site that sends far more than any installer is stopped at the limit, whether it says
+    // how much it will send or not.
+    QFETCH(bool, lengthAnnounced);
+    m_site->replies.insert(kVersionPath, {"200 OK", "6.0"});
+    WebSite::Reply huge {"200 OK", QByteArray(300'000, 'x')};
+    huge.lengthAnnounced = lengthAnnounced;
+    m_site->replies.insert(kInstallerPath, huge);
+    m_dialogs.yesNoAnswers.enqueue(true);
+    QCOMPARE(check(m_site->address(), 2000, 100'000), UpdateCheck::Outcome::DownloadFailed);
+    verifyNothingDownloaded(u"larger than"_s);
+}
+
+void TestUpdateCheck::tricklingDownloadIsGivenUp()
+{
+    // A site that sends a byte now and then is never silent, yet the installer would take
+    // days: the download is given up when too little arrives in the stall time.
+    m_site->replies.insert(kVersionPath, {"200 OK", "6.0"});
+    WebSite::Reply trickling {"200 OK", QByteArray(60, 'x')};
+    trickling.trickleMs = 50;
+    m_site->replies.insert(kInstallerPath, trickling);
+    m_dialogs.yesNoAnswers.enqueue(true);
+    QCOMPARE(check(m_site->address(), 500), UpdateCheck::Outcome::DownloadFailed);
+    verifyNothingDownloaded(u"next to nothing"_s);
 }
 
 void TestUpdateCheck::startUpGoesOnAfterTheCheck_data()

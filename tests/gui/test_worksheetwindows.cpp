@@ -122,6 +122,8 @@ private slots:
     void clearWorksheetLeavesOneEmptyRow();
     void priorAndNextAtTheEnds();
     void addAsksToSavePendingEntry();
+    void newRowTakesTheTyping_data();
+    void newRowTakesTheTyping();
 
     void kinAmount_data();
     void kinAmount();
@@ -135,6 +137,11 @@ private slots:
     void clearCategoriesFromTheContextMenu();
     void timeSpent_data();
     void timeSpent();
+    void unreadableValueRefused_data();
+    void unreadableValueRefused();
+    void refusedValueIsNeverLost();
+    void textLongerThanPapersPrintRefused_data();
+    void textLongerThanPapersPrintRefused();
     void clickIntoAFigureReplacesIt();
     void timeDateShownAsStored();
     void newTimeEntryShowsTheDefaultRate();
@@ -544,6 +551,34 @@ void TestWorksheetWindows::addAsksToSavePendingEntry()
     QVERIFY(!window.WorksheetNeedsUpdating);
 }
 
+void TestWorksheetWindows::newRowTakesTheTyping_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("command");
+    for (const auto &[kind, name] :
+        {std::pair {WorksheetKind::Kin, "kin"}, std::pair {WorksheetKind::Accounting, "accounting"},
+            std::pair {WorksheetKind::Time, "time"}}) {
+        QTest::addRow("%s, Add", name) << int(kind) << u"btnAdd"_s;
+        QTest::addRow("%s, Insert", name) << int(kind) << u"btnInsert"_s;
+    }
+}
+
+void TestWorksheetWindows::newRowTakesTheTyping()
+{
+    // After Add or Insert the new row's first field has the focus: what the user types next is
+    // its entry, and a space does not press the command again.
+    QFETCH(int, kind);
+    QFETCH(QString, command);
+    TfrmWorksheet &window = open(WorksheetKind(kind));
+    auto *button = window.findChild<QPushButton *>(command);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QWidget *first = window.entryControl(QString::fromUtf16(window.design().firstField));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClicks(QApplication::focusWidget(), u"Call with the insurer"_s);
+    QCOMPARE(window.rows().rowCount(), 2);
+    QCOMPARE(window.selectedRow(), command == u"btnAdd" ? 1 : 0);
+}
+
 void TestWorksheetWindows::kinAmount_data()
 {
     QTest::addColumn<QString>("typed");
@@ -551,7 +586,9 @@ void TestWorksheetWindows::kinAmount_data()
     QTest::newRow("1234.5") << u"1234.5"_s << u"$1,234.50"_s;
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("parentheses") << u"(200)"_s << u"$-200.00"_s;
-    QTest::newRow("word") << u"abc"_s << u"$0.00"_s;
+    // However the amount is typed, it is stored in one form.
+    QTest::newRow("dollar, blank, grouping") << u"$ 500,000"_s << u"$500,000.00"_s;
+    QTest::newRow("seven figures") << u" 1500000 "_s << u"$1,500,000.00"_s;
 }
 
 void TestWorksheetWindows::kinAmount()
@@ -656,7 +693,7 @@ void TestWorksheetWindows::enterAndTabMoveThroughThePanel()
     // Enter in a one-line field moves on, and the field is saved on the way.
     const QString firstEdit = kind == int(WorksheetKind::Kin) ? u"edtName"_s
         : kind == int(WorksheetKind::Accounting)              ? u"edtAmountDue"_s
-                                                              : u"edtDate"_s;
+                                                              : u"edtTimeSpent"_s;
     type(window.edit(firstEdit), u"12"_s);
     QTest::keyClick(window.edit(firstEdit), Qt::Key_Return);
     QVERIFY(QApplication::focusWidget() != window.edit(firstEdit));
@@ -765,7 +802,6 @@ void TestWorksheetWindows::timeSpent_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shownAgain");
-    QTest::newRow("abc") << u"abc"_s << u"0.00"_s << u"0.00"_s;
     QTest::newRow("1234") << u"1234"_s << u"1,234.00"_s << u"1234.00"_s;
     QTest::newRow("1.5") << u"1.5"_s << u"1.50"_s << u"1.50"_s;
     QTest::newRow("empty") << QString() << u"0.00"_s << u"0.00"_s;
@@ -786,6 +822,189 @@ void TestWorksheetWindows::timeSpent()
     leave(spent);
     QCOMPARE(m_host->grids.TSchedList.cell(2, 0), stored);
     QVERIFY(m_host->fakeDialogs.reportedCodes.isEmpty());
+}
+
+void TestWorksheetWindows::unreadableValueRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("corrected");
+    QTest::addColumn<QString>("stored");
+    const auto kin = int(WorksheetKind::Kin);
+    const auto time = int(WorksheetKind::Time);
+    QTest::newRow("kin amount, letter O")
+        << kin << u"edtAmount"_s << u"15O,OOO"_s
+        << u"Amount: \"15O,OOO\" is not an amount. Type the amount in figures, for example "
+           "1,500.00."_s
+        << u"150,000"_s << u"$150,000.00"_s;
+    QTest::newRow("kin amount in words")
+        << kin << u"edtAmount"_s << u"five hundred thousand"_s
+        << u"Amount: \"five hundred thousand\" is not an amount. Type the amount in figures, for "
+           "example 1,500.00."_s
+        << u"500000"_s << u"$500,000.00"_s;
+    QTest::newRow("kin birth date that does not exist")
+        << kin << u"edtBirthDate"_s << u"2/30/1990"_s
+        << u"Birth Date: there is no date \"2/30/1990\" (month/day/year). Type the date as "
+           "month/day/year, for example 3/15/2024."_s
+        << u"2/28/1990"_s << u"2/28/1990"_s;
+    QTest::newRow("accounting amount")
+        << int(WorksheetKind::Accounting) << u"edtAmountDue"_s << u"15O,OOO"_s
+        << u"Amount Due: \"15O,OOO\" is not an amount. Type the amount in figures, for example "
+           "1,500.00."_s
+        << u"$150,000"_s << u"$150,000.00"_s;
+    QTest::newRow("time spent in words")
+        << time << u"edtTimeSpent"_s << u"one hour"_s
+        << u"Time Spent (hrs): \"one hour\" is not a number of hours. Type the hours in figures, "
+           "for example 1.5."_s
+        << u"1"_s << u"1.00"_s;
+    QTest::newRow("date of service that does not exist")
+        << time << u"edtDate"_s << u"13/45/2024"_s
+        << u"Date Rendered: there is no date \"13/45/2024\" (month/day/year). Type the date as "
+           "month/day/year, for example 3/15/2024."_s
+        << u"12/4/2024"_s << u"12/4/2024"_s;
+    QTest::newRow("hourly rate too large")
+        << time << u"edtHourlyRate"_s << u"$2,000,000,000"_s
+        << u"Hourly Rate: \"$2,000,000,000\" is more than the papers can print. Type at most "
+           "999,999,999.99."_s
+        << u"250"_s << u"$250.00"_s;
+}
+
+void TestWorksheetWindows::unreadableValueRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, corrected);
+    QFETCH(QString, stored);
+    TfrmWorksheet &window = open(WorksheetKind(kind));
+    int column = -1;
+    for (const WorksheetColumn &entry : window.design().columns) {
+        if (entry.control && QString::fromUtf16(entry.control) == field)
+            column = entry.index;
+    }
+    QLineEdit *edit = window.edit(field);
+    // Entering the field saved the panel as it was.
+    edit->setFocus(Qt::TabFocusReason);
+    const WorksheetGrid before = m_host->grids.grid(WorksheetKind(kind));
+    m_host->modified = false;
+    type(edit, typed);
+    window.StringGrid->setFocus(Qt::TabFocusReason);
+
+    // Refused where it was typed: marked, the user told, the text kept, the focus back in it,
+    // and nothing stored.
+    QCOMPARE(m_host->fakeDialogs.warnings, QStringList {message});
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->text(), typed);
+    QVERIFY(edit->property("entryRefused").toBool());
+    QCOMPARE(edit->toolTip(), message);
+    QCOMPARE(m_host->grids.grid(WorksheetKind(kind)), before);
+    QVERIFY(!m_host->modified);
+    QVERIFY(window.WorksheetNeedsUpdating);
+
+    // Leaving it again unchanged keeps it refused; the user has read the message once.
+    window.StringGrid->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(m_host->fakeDialogs.warnings.size(), 1);
+
+    // Corrected, it is stored and the mark goes.
+    type(edit, corrected);
+    QVERIFY(!edit->property("entryRefused").toBool());
+    leave(edit);
+    QCOMPARE(m_host->grids.grid(WorksheetKind(kind)).cell(column, 0), stored);
+    QVERIFY(m_host->modified);
+    QCOMPARE(m_host->fakeDialogs.warnings.size(), 1);
+    QVERIFY(m_host->fakeDialogs.reportedCodes.isEmpty());
+}
+
+void TestWorksheetWindows::refusedValueIsNeverLost()
+{
+    fillColumn(m_host->grids.KSchedList, 0, {u"Anna"_s, u"Ben"_s});
+    TfrmWorksheet &window = open(WorksheetKind::Kin);
+    QLineEdit *amount = window.edit(u"edtAmount"_s);
+    type(amount, u"lots"_s);
+    window.StringGrid->setFocus(Qt::TabFocusReason);
+    QCOMPARE(m_host->fakeDialogs.warnings.size(), 1);
+
+    // Nothing replaces the panel while it holds the refused text: not the navigator, not a
+    // click on another row, not Add or Insert answered Yes, not closing answered Yes.
+    window.Navigate(NavigatorMove::Next);
+    QCOMPARE(window.selectedRow(), 0);
+    window.StringGrid->setCurrentCell(1, 0);
+    QCOMPARE(window.selectedRow(), 0);
+    m_host->fakeDialogs.yesNoAnswers.enqueue(true);
+    window.AddClick();
+    m_host->fakeDialogs.yesNoAnswers.enqueue(true);
+    window.InsertClick();
+    QCOMPARE(window.rows().rowCount(), 2);
+    m_host->fakeDialogs.yesNoAnswers.enqueue(true);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.hasClosed());
+    QCOMPARE(amount->text(), u"lots"_s);
+    QCOMPARE(window.edit(u"edtName"_s)->text(), u"Anna"_s);
+    QCOMPARE(QApplication::focusWidget(), amount);
+    QCOMPARE(m_host->grids.KSchedList.cell(12, 0), QString());
+    QCOMPARE(m_host->recalculations, 0);
+
+    // Answered No, the user gives the entry up and the window closes.
+    m_host->fakeDialogs.yesNoAnswers.enqueue(false);
+    QVERIFY(window.close());
+    QVERIFY(window.hasClosed());
+    QCOMPARE(m_host->grids.KSchedList.cell(12, 0), QString());
+    QCOMPARE(m_host->recalculations, 1);
+    QCOMPARE(m_host->fakeDialogs.warnings.size(), 1);
+}
+
+void TestWorksheetWindows::textLongerThanPapersPrintRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("longest");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("kin name") << int(WorksheetKind::Kin) << u"edtName"_s << 283
+                              << u"Name: at most 283 characters fit on a court paper; the text "
+                                 "has 284."_s;
+    QTest::newRow("accounting description")
+        << int(WorksheetKind::Accounting) << u"memDescription"_s << 5254
+        << u"Description: at most 5,254 characters fit on a court paper; the text has 5,255."_s;
+    QTest::newRow("time description")
+        << int(WorksheetKind::Time) << u"memDescription"_s << 5254
+        << u"Description of Service: at most 5,254 characters fit on a court paper; the text "
+           "has 5,255."_s;
+}
+
+void TestWorksheetWindows::textLongerThanPapersPrintRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, field);
+    QFETCH(int, longest);
+    QFETCH(QString, message);
+    TfrmWorksheet &window = open(WorksheetKind(kind));
+    QWidget *control = window.entryControl(field);
+    const auto setText = [control](const QString &text) {
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->setText(text);
+        else
+            qobject_cast<QPlainTextEdit *>(control)->setPlainText(text);
+    };
+    control->setFocus(Qt::TabFocusReason);
+    const QString tooLong = QString(longest, u'x') + u'y';
+    setText(tooLong);
+    window.StringGrid->setFocus(Qt::TabFocusReason);
+    QCOMPARE(m_host->fakeDialogs.warnings, QStringList {message});
+    QCOMPARE(QApplication::focusWidget(), control);
+    QVERIFY(control->property("entryRefused").toBool());
+    QCOMPARE(window.rows().cell(0, 0), QString());
+
+    // At the limit it is taken whole.
+    setText(tooLong.left(longest));
+    QVERIFY(!control->property("entryRefused").toBool());
+    leave(control);
+    QCOMPARE(window.rows().cell(0, 0), tooLong.left(longest));
+    QCOMPARE(m_host->fakeDialogs.warnings.size(), 1);
 }
 
 void TestWorksheetWindows::clickIntoAFigureReplacesIt()

@@ -1,5 +1,6 @@
 #include "answerstore.h"
 
+#include "clientfile/textlimits.h"
 #include "messages/commandaborted.h"
 #include "messages/reporterror.h"
 #include "worksheets/worksheets.h"
@@ -16,6 +17,16 @@ Answer &AnswerList::at(int index) const
     if (index < 0 || index >= m_count)
         throw AnswerIndexError(m_page, m_copy, index);
     return m_first[index];
+}
+
+void AnswerList::setText(int index, const QString &text) const
+{
+    Answer &answer = at(index);
+    // Most texts are far shorter than any limit; only a longer one is looked at.
+    if (text.size() <= kLongestLineText / 3)
+        answer.text = text;
+    else
+        answer.text = HeldText(text, LongestAnswerText(m_page, index));
 }
 
 RAnswer::RAnswer()

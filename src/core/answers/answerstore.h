@@ -50,7 +50,9 @@ public:
     // Checked access: an index outside the list throws AnswerIndexError.
     Answer &at(int index) const;
     const QString &text(int index) const { return at(index).text; }
-    void setText(int index, const QString &text) const { at(index).text = text; }
+    // A text longer than the answer may hold (LongestAnswerText) is cut to it, so that no
+    // calculation or printout can make the client file grow beyond what the reader takes.
+    void setText(int index, const QString &text) const;
     bool ovRide(int index) const { return at(index).obj.OvRide; }
     void setOvRide(int index, bool on) const { at(index).obj.OvRide = on; }
 

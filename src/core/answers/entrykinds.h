@@ -53,7 +53,7 @@ std::optional<EntryValueKind> EditValueKind(int tag, bool dateField);
 quint16 UnreadableEntryCode(EntryValueKind kind);
 
 // The most decimals of a percent that a field keeps, shows and prints.
-inline constexpr int kMostPercentDecimals = 6;
+inline constexpr int kMostPercentDecimals = 4;
 
 // The text a field is given when the user leaves it: 1234.5 in an amount becomes 1,234.50,
 // 12.5 in a percentage 12.50%; plain text stays as typed.

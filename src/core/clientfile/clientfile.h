@@ -13,10 +13,32 @@ class TAnswer;
 // it), CR LF line ends. Open worksheet windows first copy their rows into the grids.
 QByteArray WriteClientFile(TAnswer &store);
 
-// Reads the text of a client file into a freshly created store and its worksheets. False when
-// the head or version check refused the file (33010, 33020; nothing stored), when a count is
-// malformed or out of range (33010), or when a worksheet claims more rows than the file holds
-// (33010; the answers read so far stay).
+// What reading a client file gave.
+struct ClientFileOpenResult
+{
+    bool read = false; // the case was read, whole or in part
+    QString ioError; // the file could not be read at all; the store is untouched
+    // The file ends before the end its own counts announce (a file cut off): what is missing,
+    // in words. Reported as 33030; the case holds what the file held up to its end.
+    QString missing;
+    // Texts or rows beyond the limits of textlimits.h, cut to them: what was cut, in words.
+    // Reported as 33040.
+    QString shortened;
+
+    // The case is the file's whole case. A case read in part must not be saved over its file.
+    bool whole() const { return read && missing.isEmpty() && shortened.isEmpty(); }
+};
+
+// Reads the text of a client file into a freshly created store and its worksheets; `fileName`
+// names the file in the reports. Not read when the head or version check refused the file
+// (33010, 33020; nothing stored), when a count is malformed or out of range (33010), or when a
+// worksheet claims more rows than the file or any worksheet can hold (33010; the answers read so
+// far stay). A file cut off, or holding texts longer than a court paper prints, is read as far as
+// it goes and reported (33030, 33040, with the file name and what is missing or was cut).
+ClientFileOpenResult ReadClientFileText(
+    const QString &text, TAnswer &store, const QString &fileName = {});
+
+// The same, for callers that only ask whether the case was read.
 bool ReadClientFile(const QString &text, TAnswer &store);
 
 // Writes the case to a file; empty on success, else a sentence saying what went wrong. Nothing is
@@ -24,11 +46,8 @@ bool ReadClientFile(const QString &text, TAnswer &store);
 // successful save is kept as PATH.bak, so a wrong save can be undone by hand.
 QString SaveClientFile(const QString &path, TAnswer &store);
 
-struct ClientFileOpenResult
-{
-    bool read = false; // the case was read
-    QString ioError; // the file could not be read at all; the store is untouched
-};
-
-// Reads a client file from disk into a freshly created store.
+// Reads a client file from disk into a freshly created store. Reading takes memory in proportion
+// to the file: at most about four times its size beyond the empty store (its bytes, its text,
+// and the answers and cells taken from it). A file larger than LargestClientFileSize(), which no
+// save writes, is refused unread, as is anything that is not a regular file.
 ClientFileOpenResult OpenClientFile(const QString &path, TAnswer &store);

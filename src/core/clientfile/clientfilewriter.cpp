@@ -2,10 +2,10 @@
 
 #include "answers/answerstore.h"
 #include "clientfilelayout.h"
-#include "convert/conversions.h"
 #include "convert/numberformat.h"
+#include "convert/savefile.h"
 #include "convert/textcodec.h"
-#include "convert/textfile.h"
+#include "textlimits.h"
 #include "worksheets/worksheets.h"
 
 namespace {
@@ -25,19 +25,7 @@ public:
     }
     void number(qint64 value) { line(QString::number(value)); }
 
-    // A stored text never holds a line break; one that slipped in keeps its place as " | ", the
-    // one-line form, instead of shifting every later line of the file.
-    void storedText(const QString &text)
-    {
-        if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
-            line(text);
-            return;
-        }
-        QString oneLine = LineBreaksToBars(text);
-        oneLine.replace(QLatin1Char('\r'), QStringLiteral(" | "));
-        oneLine.replace(QLatin1Char('\n'), QStringLiteral(" | "));
-        line(oneLine);
-    }
+    void storedText(const QString &text) { line(OneLineText(text)); }
 
     QString &text() { return m_text; }
 

@@ -14,8 +14,9 @@
 // " 1,500 ", "(1,500.00)", "1,500.00-") and refuse what they would read as 0 or as another
 // number: a letter for a digit ("15O,OOO"), words ("five hundred thousand"), a "-" between
 // digits (a date or a range), a "," after the decimal point (1.500,00), a "%" or "$" where it
-// has no place. A figure larger than the court papers print is refused too. An empty or blank
-// text is readable: nothing typed stores nothing.
+// has no place. A figure larger than the court papers print is refused too. Dates are read as
+// the papers read them (ReadShortDate of documents/words.h), so a date that does not exist is
+// refused. An empty or blank text is readable: nothing typed stores nothing.
 
 enum class EntryValueKind {
     Amount, // dollars and cents, read by Str2Float_2: "$1,500.00", "(200)"; at most 999,999,999.99

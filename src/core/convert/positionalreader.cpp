@@ -1,6 +1,9 @@
 #include "positionalreader.h"
 
+#include "layoutcodes.h"
 #include "numberformat.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -35,10 +38,19 @@ void PositionalReader::skipLineEnd()
 
 QString PositionalReader::readText()
 {
+    return readText(m_text.size(), nullptr);
+}
+
+QString PositionalReader::readText(qsizetype longest, qsizetype *length)
+{
     const qsizetype start = m_pos;
     while (m_pos < m_text.size() && !isLineEnd(m_text.at(m_pos)))
         ++m_pos;
-    QString line = m_text.mid(start, m_pos - start);
+    if (length)
+        *length = m_pos - start;
+    // Only the program puts layout codes into answers, and it puts them anew in every run: a
+    // layout mark in a file is dropped, so no text read can pass for the program's layout.
+    QString line = WithoutLayoutMarks(m_text.mid(start, std::min(m_pos - start, longest)));
     skipLineEnd();
     return line;
 }
@@ -60,6 +72,15 @@ QStringView PositionalReader::readNumberToken()
     const QStringView token = QStringView(m_text).mid(start, m_pos - start);
     skipLine();
     return token;
+}
+
+bool PositionalReader::noTokenLeft() const
+{
+    for (qsizetype i = m_pos; i < m_text.size(); ++i) {
+        if (!isBlank(m_text.at(i)))
+            return false;
+    }
+    return true;
 }
 
 std::optional<qint32> PositionalReader::readInteger()

@@ -16,8 +16,12 @@ public:
 
     bool atEnd() const { return m_pos >= m_text.size(); }
 
-    // The rest of the current line; the reader moves to the next line.
+    // The rest of the current line, without layout marks (see layoutcodes.h); the reader moves
+    // to the next line.
     QString readText();
+    // The same cut to its first `longest` characters, the rest never copied; `length` gets the
+    // length of the whole line.
+    QString readText(qsizetype longest, qsizetype *length);
     void skipLine();
 
     // The next number token as a decimal integer; 0 past the end of the file, and no value when
@@ -28,6 +32,8 @@ public:
 
     // The next number token, with the rest of its line dropped; empty at the end of the file.
     QStringView readNumberToken();
+    // Only blanks and line ends are left: a number would read as 0 for want of one.
+    bool noTokenLeft() const;
 
     // How many lines remain from the reading position; a last line without a line end counts.
     qsizetype linesLeft() const;

@@ -3,125 +3,92 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
-// The file's own permission bits; "User" would ask whether this process may write, which root
-// always may.
-constexpr QFileDevice::Permissions kAnyWrite
-    = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-
-// Puts the file at `path` in place as `backup`, replacing an older backup; empty on success,
-// else the reason. A second name for the same file costs nothing and cannot fail half-way; a
-// file system without such names gets a copy.
-QString keepAsBackup(const QString &path, const QString &backup)
-{
-    if (QFileInfo(backup).isDir())
-        return QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(backup));
-    QFile older(backup);
-    if (older.exists() && !older.remove())
-        return QStringLiteral("cannot replace the backup %1: %2")
-            .arg(QDir::toNativeSeparators(backup), older.errorString());
-#ifdef Q_OS_UNIX
-    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(backup).constData()) == 0)
-        return {};
-#endif
-    QFile current(path);
-    if (!current.copy(backup))
-        return QStringLiteral("cannot keep the previous version as %1: %2")
-            .arg(QDir::toNativeSeparators(backup), current.errorString());
-    return {};
-}
-
-} // namespace
-
-QString BackupFilePath(const QString &path)
-{
-    return path + QStringLiteral(".bak");
-}
-
-QString SaveFileContents(const QString &path, const QByteArray &contents, KeepBackup backup)
-{
-    const auto cannotWrite = [&path](const QString &reason) {
-        return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
-    };
-    const QFileInfo existing(path);
-    if (existing.isFile() && !(existing.permissions() & kAnyWrite))
-        return cannotWrite(QStringLiteral("the file is read-only"));
-    QSaveFile file(path);
-    // Unbuffered, so a full disk shows on the write that meets it, with its reason. A buffered
-    // write would fail only when commit() flushes it, and QSaveFile then reports success and
-    // puts a cut-off file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return cannotWrite(file.errorString());
-    // A write may take part of the bytes; the next one then says why it took no more.
-    for (qsizetype written = 0; written < contents.size();) {
-        const qint64 taken = file.write(contents.constData() + written, contents.size() - written);
-        if (taken <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return cannotWrite(reason);
-        }
-        written += taken;
-    }
-    // The old file becomes the backup only now that its successor is complete.
-    if (backup == KeepBackup::Yes && existing.isFile()) {
-        const QString reason = keepAsBackup(path, BackupFilePath(path));
-        if (!reason.isEmpty()) {
-            file.cancelWriting();
-            return cannotWrite(reason);
-        }
-    }
-    if (!file.commit())
-        return cannotWrite(file.errorString());
-    return {};
-}
-
-namespace {
-
-QString tooLargeReason()
+QString tooLargeReason(qint64 largest)
 {
     return QStringLiteral("it is larger than %1 MB, far beyond any file of this program")
-        .arg(kLargestReadableFile / (1024 * 1024));
+        .arg((largest + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
+// Why a path that is not a regular file is refused; empty for a regular file or a path that
+// does not exist (opening it then says why).
+QString notARegularFile(const QFileInfo &info)
+{
+    if (!info.exists() || info.isFile())
+        return {};
+    if (info.isDir())
+        return QStringLiteral("it is a folder");
+    return QStringLiteral("it is not a regular file but a device, a named pipe or a socket");
+}
+
+// Opens the file for reading. On Unix it is opened without waiting and checked once more, so
+// that a named pipe put in its place meanwhile cannot block the program.
+QString openRegularFile(const QString &path, QFile &file)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return qt_error_string(errno);
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        const QString reason = notARegularFile(QFileInfo(path));
+        return reason.isEmpty() ? QStringLiteral("it is not a regular file") : reason;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+#endif
+    return {};
 }
 
 } // namespace
 
-QString ReadFileContents(const QString &path, QByteArray &contents)
+QString ReadFileContents(const QString &path, QByteArray &contents, qint64 largest)
 {
     const auto cannotRead = [&path](const QString &reason) {
         return QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), reason);
     };
-    if (QFileInfo(path).isDir())
-        return cannotRead(QStringLiteral("it is a folder"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return cannotRead(file.errorString());
     contents.clear();
-    if (!file.isSequential()) {
-        if (file.size() > kLargestReadableFile)
-            return cannotRead(tooLargeReason());
-        contents = file.readAll();
-    } else {
-        // A device or a pipe has no size and may never end: read it piece by piece, up to the
-        // limit.
-        char piece[1 << 16];
-        qint64 taken = 0;
-        while ((taken = file.read(piece, sizeof piece)) > 0) {
-            contents.append(piece, taken);
-            if (contents.size() > kLargestReadableFile) {
-                contents.clear();
-                return cannotRead(tooLargeReason());
-            }
+    // Refused before it is opened: opening a named pipe waits for a writer.
+    if (const QString reason = notARegularFile(QFileInfo(path)); !reason.isEmpty())
+        return cannotRead(reason);
+    QFile file;
+    if (const QString reason = openRegularFile(path, file); !reason.isEmpty())
+        return cannotRead(reason);
+    if (file.size() > largest)
+        return cannotRead(tooLargeReason(largest));
+    // Read piece by piece up to the limit: the file may grow while it is read.
+    contents.reserve(file.size());
+    char piece[1 << 16];
+    qint64 taken = 0;
+    while ((taken = file.read(piece, sizeof piece)) > 0) {
+        if (contents.size() + taken > largest) {
+            contents.clear();
+            return cannotRead(tooLargeReason(largest));
         }
+        contents.append(piece, taken);
     }
-    if (file.error() != QFileDevice::NoError)
+    if (taken < 0) {
+        contents.clear();
         return cannotRead(file.errorString());
+    }
     return {};
 }
 

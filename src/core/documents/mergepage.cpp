@@ -6,7 +6,6 @@
 #include "convert/numberformat.h"
 #include "messages/mergeposition.h"
 #include "messages/reporterror.h"
-#include "pagedatafile.h"
 #include "rtftext.h"
 #include "words.h"
 
@@ -214,19 +213,8 @@ int PageMerger::GetNumFromText(const QString &text, qsizetype position)
     return value;
 }
 
-QString PageMerger::MergePage(
-    const QString &text, const QString &pageDataText, const TAnswer &store, int page, int copy)
+QString PageMerger::MergePage(const QString &text, const TAnswer &store, int page, int copy)
 {
-    // Copies of one page share their page data text; it is read through once.
-    const bool knownSound = pageDataText.constData() == m_soundPageData.constData()
-        && pageDataText.size() == m_soundPageData.size();
-    if (!knownSound) {
-        if (!PageDataFileIsSound(pageDataText)) {
-            ReportError(21011);
-            return text;
-        }
-        m_soundPageData = pageDataText;
-    }
     const AnswerList answers = store.Page(page, copy);
     const QString boxFont = CheckBoxFontSwitch(text);
     MergePosition &position = CurrentMergePosition();

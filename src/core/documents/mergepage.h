@@ -10,10 +10,8 @@ class TAnswer;
 class PageMerger
 {
 public:
-    // The merged page. The page data file must be sound: otherwise code 21011 is reported and
-    // the template comes back unmerged.
-    QString MergePage(const QString &templateText, const QString &pageDataText,
-        const TAnswer &store, int page, int copy);
+    // The merged page. The template's page data file has been found sound where it was read.
+    QString MergePage(const QString &templateText, const TAnswer &store, int page, int copy);
 
     // The number at `position` of `text` up to the first space, "\", "{" or "}"; -1 when
     // nothing there reads as a number (codes 21070 and 21060 for malformed text).
@@ -24,8 +22,6 @@ public:
 private:
     // Half-points of the last "\fs" passed; carried from page to page.
     int m_fontSize = 0;
-    // The page data text found sound last; the copies of a page pass the same text again.
-    QString m_soundPageData;
 };
 
 // The check-box font switch of a page: "\f" + the number of the font table entry that names

@@ -26,7 +26,7 @@ bool lineIsSound(QStringView line)
 
 } // namespace
 
-bool PageDataFileIsSound(const QString &text)
+QString PageDataFileFault(const QString &text, int answerCount)
 {
     QString normalized = text;
     normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -36,10 +36,16 @@ bool PageDataFileIsSound(const QString &text)
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     if (lines.size() > kPageDataLineLimit)
-        return false;
-    for (QStringView line : lines) {
-        if (!lineIsSound(line))
-            return false;
+        return QStringLiteral("it has %1 lines, more than %2")
+            .arg(lines.size())
+            .arg(kPageDataLineLimit);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lineIsSound(lines.at(i)))
+            return QStringLiteral("its line %1 is not seven numbers").arg(i + 1);
     }
-    return true;
+    if (lines.size() < answerCount)
+        return QStringLiteral("it has %1 lines where its page has %2 answers, one line each")
+            .arg(lines.size())
+            .arg(answerCount);
+    return {};
 }

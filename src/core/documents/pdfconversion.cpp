@@ -1,10 +1,10 @@
 #include "pdfconversion.h"
 
+#include "convert/savefile.h"
 #include "wordprocessor.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -28,9 +28,9 @@ QString ConvertRtfToPdf(const QString &rtfPath, const QString &pdfPath)
         return QStringLiteral("Cannot make a temporary folder for the conversion: %1")
             .arg(work.errorString());
 
-    // LibreOffice names its output after the input; convert a copy with the wanted base name.
-    const QString baseName = QFileInfo(pdfPath).completeBaseName();
-    const QString input = work.filePath(baseName + QStringLiteral(".rtf"));
+    // LibreOffice names its output after its input: a copy of a known name gives a known output
+    // name, whatever the names of the document and of the PDF file.
+    const QString input = work.filePath(QStringLiteral("document.rtf"));
     if (!QFile::copy(rtfPath, input))
         return QStringLiteral("Cannot read %1.").arg(QDir::toNativeSeparators(rtfPath));
     const QString outDir = work.filePath(QStringLiteral("out"));
@@ -51,12 +51,10 @@ QString ConvertRtfToPdf(const QString &rtfPath, const QString &pdfPath)
         soffice.waitForFinished();
         return QStringLiteral("LibreOffice did not finish the conversion in time.");
     }
-    const QString produced = QDir(outDir).filePath(baseName + QStringLiteral(".pdf"));
+    const QString produced = QDir(outDir).filePath(QStringLiteral("document.pdf"));
     if (soffice.exitCode() != 0 || !QFile::exists(produced))
         return QStringLiteral("LibreOffice could not convert the document: %1")
             .arg(QString::fromLocal8Bit(soffice.readAll()).trimmed());
-    QFile::remove(pdfPath);
-    if (!QFile::copy(produced, pdfPath))
-        return QStringLiteral("Cannot write %1.").arg(QDir::toNativeSeparators(pdfPath));
-    return {};
+    // The PDF file that was there stays until the new one is complete.
+    return SaveFileCopy(pdfPath, produced);
 }

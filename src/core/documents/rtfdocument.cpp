@@ -1,9 +1,10 @@
 #include "rtfdocument.h"
 
 #include "answers/answerstore.h"
-#include "convert/textfile.h"
+#include "convert/savefile.h"
 #include "installedfile.h"
 #include "messages/commandaborted.h"
+#include "pagedatafile.h"
 #include "rtftext.h"
 
 #include <QDir>
@@ -22,6 +23,12 @@ QString withCrLfLines(const QString &text)
         lines += u'\n';
     lines.replace(u'\n', QStringLiteral("\r\n"));
     return lines;
+}
+
+InstalledFileError damagedFile(const QString &folder, const QString &fileName, const QString &fault)
+{
+    return InstalledFileError(QDir::toNativeSeparators(FindInstalledFile(folder, fileName)),
+        QStringLiteral("it is damaged, ") + fault);
 }
 
 } // namespace
@@ -48,30 +55,30 @@ const QString &RtfDocument::templateText(const QString &fileName)
     if (const auto found = m_templates.constFind(fileName); found != m_templates.cend())
         return *found;
     const QString text = ReadInstalledText(m_templateFolder, fileName);
-    // The body of a template is joined to the first page behind its body marker, so a marker
-    // that is missing or stands inside a group would break the document: the file is damaged.
-    const qsizetype marker = text.indexOf(kBodyMarker);
-    if (marker < 0 || GroupDepthAt(text, marker) != 1)
-        throw InstalledFileError(
-            QDir::toNativeSeparators(FindInstalledFile(m_templateFolder, fileName)),
-            marker < 0 ? QStringLiteral("it is damaged, its body marker \\'b7 is missing")
-                       : QStringLiteral("it is damaged, its body marker \\'b7 stands inside a "
-                                        "group"));
+    // A template that cannot be joined whole (cut short, or its body marker misplaced) would
+    // print part of a form or break the document: the run ends naming the file.
+    if (const QString fault = TemplateFault(text); !fault.isEmpty())
+        throw damagedFile(m_templateFolder, fileName, fault);
     // The merge drops whole line breaks only, so the merged page keeps these line ends.
     return *m_templates.insert(fileName, withCrLfLines(text));
 }
 
-const QString &RtfDocument::pageDataText(int page)
+void RtfDocument::checkPageData(int page)
 {
-    if (const auto found = m_pageData.constFind(page); found != m_pageData.cend())
-        return *found;
-    return *m_pageData.insert(page, ReadInstalledText(m_pageDataFolder, PageDataFileName(page)));
+    if (m_soundPageData.contains(page))
+        return;
+    const QString fileName = PageDataFileName(page);
+    const QString text = ReadInstalledText(m_pageDataFolder, fileName);
+    if (const QString fault = PageDataFileFault(text, AnswerCount(page)); !fault.isEmpty())
+        throw damagedFile(m_pageDataFolder, fileName, fault);
+    m_soundPageData.insert(page);
 }
 
 QString RtfDocument::mergedPage(const QString &templateFileName, int page, int copy)
 {
     const QString &text = templateText(templateFileName);
-    return m_merger.MergePage(text, pageDataText(page), m_store, page, copy);
+    checkPageData(page);
+    return m_merger.MergePage(text, m_store, page, copy);
 }
 
 void RtfDocument::StartDocument(const QString &fileName, int page)

@@ -3,6 +3,7 @@
 #include "mergepage.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 class TAnswer;
@@ -35,9 +36,11 @@ public:
 private:
     // The merged text of a page, with its lines ended by CR LF.
     QString mergedPage(const QString &templateFileName, int page, int copy);
-    // An installed template (its lines ended by CR LF) and a page data file, read once.
+    // An installed template (its lines ended by CR LF), read and checked once. A damaged one
+    // throws InstalledFileError naming it and its fault.
     const QString &templateText(const QString &fileName);
-    const QString &pageDataText(int page);
+    // The page data file of a page, read and checked once; a damaged one throws as above.
+    void checkPageData(int page);
 
     const TAnswer &m_store;
     QString m_templateFolder;
@@ -46,7 +49,7 @@ private:
     QString m_document;
     bool m_started = false;
     QHash<QString, QString> m_templates;
-    QHash<int, QString> m_pageData;
+    QSet<int> m_soundPageData;
 };
 
 // "PAGE" + number + ".RTF", "PAGE" + number + ".DAT"

@@ -1,23 +1,11 @@
 #include "rtftext.h"
 
+#include "convert/layoutcodes.h"
+
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 namespace {
-
-// The control words a calculation or printout puts into answers on purpose.
-constexpr std::array<QStringView, 5> kSystemControlWords
-    = {u"\\par ", u"\\b0 ", u"\\b ", u"\\cf1 ", u"\\cf0 "};
-
-qsizetype systemControlWordAt(QStringView text, qsizetype pos)
-{
-    for (QStringView word : kSystemControlWords) {
-        if (text.sliced(pos).startsWith(word))
-            return word.size();
-    }
-    return 0;
-}
 
 // Whether a text is all ASCII: one reduction without an early exit, so the compiler can handle
 // many characters at a time.
@@ -66,14 +54,16 @@ QString EscapeAnswerText(const QString &answer)
         }
         escaped += text.sliced(copied, i - copied);
         copied = i + 1;
-        if (c == u'\\') {
-            if (const qsizetype length = systemControlWordAt(text, i)) {
-                escaped += text.sliced(i, length);
+        if (c == kLayoutMark) {
+            // The program's own layout code becomes its control word; a mark on its own goes.
+            if (const qsizetype length = LayoutCodeLength(text, i)) {
+                escaped += u'\\';
+                escaped += text.sliced(i + 1, length - 1);
                 i += length - 1;
                 copied = i + 1;
-            } else {
-                escaped += QStringLiteral("\\\\");
             }
+        } else if (c == u'\\') {
+            escaped += QStringLiteral("\\\\");
         } else if (c == u'{' || c == u'}') {
             escaped += u'\\';
             escaped += c;
@@ -186,4 +176,32 @@ int GroupDepthAt(QStringView text, qsizetype position)
             --depth;
     }
     return depth;
+}
+
+QString TemplateFault(QStringView text)
+{
+    if (!text.startsWith(u"{\\rtf"))
+        return QStringLiteral("it does not begin with {\\rtf");
+    const qsizetype marker = text.indexOf(kBodyMarker);
+    if (marker < 0)
+        return QStringLiteral("its body marker \\'b7 is missing");
+    if (GroupDepthAt(text, marker) != 1)
+        return QStringLiteral("its body marker \\'b7 stands inside a group");
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).unicode() <= u' ')
+        --end;
+    int depth = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\\') {
+            ++i; // an escaped brace or backslash, or the first letter of a control word
+        } else if (c == u'{') {
+            ++depth;
+        } else if (c == u'}' && --depth == 0 && i + 1 < end) {
+            return QStringLiteral("its outer group closes before its end");
+        }
+    }
+    if (depth > 0)
+        return QStringLiteral("it ends before its groups close (the file is cut short)");
+    return {};
 }

@@ -1,26 +1,25 @@
 #include "workfile.h"
 
 #include "convert/conversions.h"
+#include "convert/savefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace {
 
-// Whether a work file is free for the next document: missing, or deleted now. A file that the
-// word processor still has open is kept: LibreOffice marks it with its lock file beside it
-// (deleting the file itself would succeed here, and Writer would then show the old document
-// again instead of opening the new one).
+// Whether a work file is free for the next document: missing, or one the save may replace (it
+// is replaced only once the new document is complete, so a failed save keeps the last one). A
+// file that the word processor still has open is kept: LibreOffice marks it with its lock file
+// beside it (replacing the file itself would succeed here, and Writer would then show the old
+// document again instead of opening the new one).
 bool freeForNewDocument(const QString &path)
 {
     const QFileInfo info(path);
     const QString lockFile
         = info.dir().filePath(QStringLiteral(".~lock.") + info.fileName() + u'#');
-    if (QFileInfo::exists(lockFile))
-        return false;
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    return !QFileInfo::exists(lockFile) && SaveMayReplace(path);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "answers/answerstore.h"
 #include "convert/conversions.h"
+#include "convert/layoutcodes.h"
 #include "fittext.h"
 #include "rtfdocument.h"
 #include "worksheets/worksheets.h"
@@ -22,10 +23,13 @@ QString shortDate(const QDate &date)
     return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
 }
 
-// An amount, time or rate prints only when it is not zero.
-QString unlessZero(const QString &amount)
+// An amount, time or rate prints in the program's amount form (1,500,000.00), whatever form
+// its cell holds ("$" typed, or blanks, in a file of an older version), and only when it is not
+// zero. A cell that cannot be read is reported by Str2Float_2 and prints nothing.
+QString printedFigure(const QString &cell)
 {
-    return Str2Float_2(amount) != 0 ? amount : QString();
+    const double value = Str2Float_2(cell);
+    return value != 0 ? Float2Dollar(value) : QString();
 }
 
 AnswerList startPrintout(TAnswer &store, int page, const PrintoutHeading &heading)
@@ -92,33 +96,88 @@ void sendLinePrintout(TAnswer &store, RtfDocument &document, const PrintoutHeadi
     }
 }
 
+// The kin printout's text columns, as page28.rtf lays them out at 8 points (see
+// scripts/forms/make_worksheet_templates.py): the width of each cell less the gap on either
+// side and 3 points to spare, so a line the word processor breaks is never counted as one, in
+// pixels at 96 per inch.
+constexpr double kKinPointSize = 8;
+constexpr int kinColumnPixels(int twips)
+{
+    return (twips - 120 - 60) * 96 / 1440;
+}
+constexpr int kKinNamePixels = kinColumnPixels(3600);
+constexpr int kKinRelationshipPixels = kinColumnPixels(1500);
+constexpr int kKinBirthDatePixels = kinColumnPixels(1000);
+constexpr int kKinFormsPixels = kinColumnPixels(1740);
+
+// The lines a paragraph wraps into in a column; an empty one still takes its line.
+int wrappedLines(const QString &paragraph, int pixels)
+{
+    return std::max<int>(1, int(GetLineAccessors(paragraph, kKinPointSize, pixels).size()));
+}
+
+// The lines a kin row takes: its rows grow to hold every line of name, address and city, and of
+// each other column. An empty row prints an empty slot of one line.
+int kinRowLines(const WorksheetGrid &kin, int row)
+{
+    if (rowIsEmpty(kin, row))
+        return 1;
+    const int nameLines = wrappedLines(kin.cell(0, row), kKinNamePixels)
+        + wrappedLines(kin.cell(1, row), kKinNamePixels)
+        + wrappedLines(kin.cell(2, row), kKinNamePixels);
+    return std::max({nameLines, wrappedLines(kin.cell(3, row), kKinRelationshipPixels),
+        wrappedLines(kin.cell(4, row), kKinBirthDatePixels),
+        wrappedLines(kin.cell(10, row), kKinFormsPixels)});
+}
+
+// The first row of each kin page. A page holds at most 21 rows, and no more lines than 21 rows
+// of three lines (its unused slots one line each), so that taller rows move the rest of the list
+// onto the next page instead of pushing the page onto a second sheet.
+QList<int> kinPageFirstRows(const WorksheetGrid &kin)
+{
+    QList<int> firstRows {0};
+    int rowsOnPage = 0;
+    int linesOnPage = 0;
+    for (int row = 0; row < kin.rowCount(); ++row) {
+        const int rowLines = kinRowLines(kin, row);
+        const int emptySlotsLeft = kKinSlotsPerPage - rowsOnPage - 1;
+        const bool pageFull = rowsOnPage == kKinSlotsPerPage
+            || linesOnPage + rowLines + emptySlotsLeft > kKinLinesPerPage;
+        if (rowsOnPage > 0 && pageFull) {
+            firstRows.append(row);
+            rowsOnPage = 0;
+            linesOnPage = 0;
+        }
+        ++rowsOnPage;
+        linesOnPage += rowLines;
+    }
+    return firstRows;
+}
+
 } // namespace
 
 void SendKinWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &heading)
 {
     const AnswerList answers = startPrintout(store, kKinPage, heading);
     const WorksheetGrid &kin = store.worksheets().KSchedList;
-    const int rows = kin.rowCount();
-    const int pages = std::max(1, (rows + kKinSlotsPerPage - 1) / kKinSlotsPerPage);
-    for (int k = 0; k < pages; ++k) {
+    const QList<int> firstRows = kinPageFirstRows(kin);
+    for (qsizetype k = 0; k < firstRows.size(); ++k) {
         clearSlots(answers, 2, 6 * kKinSlotsPerPage + 1);
-        for (int s = 0; s < kKinSlotsPerPage; ++s) {
-            const int row = kKinSlotsPerPage * k + s;
-            if (row >= rows)
-                break;
+        const int end = k + 1 < firstRows.size() ? firstRows.at(k + 1) : kin.rowCount();
+        for (int row = firstRows.at(k); row < end; ++row) {
             // An empty row (a new worksheet has one) keeps its slot empty rather than printing
             // the bare paragraph breaks between name, address and city.
             if (rowIsEmpty(kin, row))
                 continue;
-            const int first = 6 * s + 2;
+            const int first = 6 * (row - firstRows.at(k)) + 2;
             answers.setText(first,
-                kin.cell(0, row) + QStringLiteral("\\par ") + kin.cell(1, row)
-                    + QStringLiteral("\\par ") + kin.cell(2, row));
+                kin.cell(0, row) + LayoutParagraphBreak() + kin.cell(1, row)
+                    + LayoutParagraphBreak() + kin.cell(2, row));
             answers.setText(first + 1, kin.cell(3, row));
             answers.setText(first + 2, kin.cell(4, row));
             answers.setText(first + 3, kin.cell(10, row));
             answers.setText(first + 4, kin.cell(11, row));
-            answers.setText(first + 5, unlessZero(kin.cell(12, row)));
+            answers.setText(first + 5, printedFigure(kin.cell(12, row)));
         }
         document.AddPage(kKinPage, QStringLiteral("page28.rtf"));
     }
@@ -135,7 +194,7 @@ void SendAccountingWk(TAnswer &store, RtfDocument &document, const PrintoutHeadi
                 return;
             answers.setText(first + 1, grid.cell(1, line.row));
             answers.setText(first + 2, grid.cell(2, line.row));
-            answers.setText(first + 3, unlessZero(grid.cell(3, line.row)));
+            answers.setText(first + 3, printedFigure(grid.cell(3, line.row)));
         });
 }
 
@@ -149,7 +208,7 @@ void SendTimeWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &he
             if (!line.firstOfRow)
                 return;
             answers.setText(first, grid.cell(1, line.row));
-            answers.setText(first + 2, grid.cell(2, line.row));
-            answers.setText(first + 3, unlessZero(grid.cell(3, line.row)));
+            answers.setText(first + 2, printedFigure(grid.cell(2, line.row)));
+            answers.setText(first + 3, printedFigure(grid.cell(3, line.row)));
         });
 }

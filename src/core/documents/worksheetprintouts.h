@@ -22,4 +22,6 @@ void SendAccountingWk(TAnswer &store, RtfDocument &document, const PrintoutHeadi
 void SendTimeWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &heading);
 
 inline constexpr int kKinSlotsPerPage = 21;
+// A kin page holds as many lines as 21 rows of name, address and city.
+inline constexpr int kKinLinesPerPage = 3 * kKinSlotsPerPage;
 inline constexpr int kLineSlotsPerPage = 49;

@@ -145,6 +145,12 @@ constexpr CatalogueEntry kCatalogue[] = {
     {3300, u"3300-Error messages go here"},
     {3301, u"3301-An error occurred when Tolvane attempted to open the client file. "},
     {3302, u"3302-An error occurred when Tolvane checked the version number. "},
+    {3303,
+        u"3303-The client file is incomplete: it ends before the end of the case it holds. What "
+        u"the file holds up to its end was read. "},
+    {3304,
+        u"3304-The client file holds more than any court paper prints: texts or worksheet rows "
+        u"beyond what a paper shows were cut. "},
     {3400, u"3400-Error messages go here"},
     {3500, u"3500-Error messages go here"},
     {3600, u"3600-Error messages go here"},

@@ -1,30 +1,40 @@
 #include "worksheetrules.h"
 
+#include "clientfile/textlimits.h"
 #include "convert/conversions.h"
-#include "convert/numberformat.h"
+#include "convert/entryvalidation.h"
+#include "convert/layoutcodes.h"
 
 #include <optional>
 
-double LenientReading(const QString &text)
-{
-    // Blanks around the figure are no part of it: the default hourly rate is shown padded.
-    const std::optional<double> value = ParseRealText(text.trimmed());
-    return value ? *value : 0.0;
-}
-
 QString MoneyFormat(const QString &text)
 {
-    if (text.isEmpty())
+    if (TrimBlanks(text).isEmpty())
         return {};
-    return QLatin1Char('$') + Float2Dollar(LenientReading(RemoveCommasAndSigns(text)));
+    const std::optional<double> value = ReadEntryNumber(EntryValueKind::Amount, text);
+    return value ? QLatin1Char('$') + Float2Dollar(*value) : text;
 }
 
 QString HoursFormat(const QString &text)
 {
-    // The grid shows hours grouped ("1,234.00"); the same figure typed back must not become 0.
-    QString bare = text;
-    bare.remove(QLatin1Char(','));
-    return Float2Dollar(LenientReading(bare));
+    if (TrimBlanks(text).isEmpty())
+        return Float2Dollar(0);
+    const std::optional<double> value = ReadEntryNumber(EntryValueKind::Hours, text);
+    return value ? Float2Dollar(*value) : text;
+}
+
+QString CellRefusal(WorksheetKind sheet, int column, std::optional<EntryValueKind> required,
+    const QString &fieldName, const QString &typed)
+{
+    if (required && !IsReadableEntry(*required, typed))
+        return UnreadableEntryMessage(*required, fieldName, typed);
+    // A figure is stored in its own short form; free text and dates as typed.
+    const bool figure = required && *required != EntryValueKind::Date;
+    const qsizetype length = OneLineCell(typed).size();
+    const int longest = LongestCellText(sheet, column);
+    if (!figure && length > longest)
+        return TooLongTextMessage(fieldName, longest, length);
+    return {};
 }
 
 QString OneLineCell(const QString &typed)
@@ -33,7 +43,7 @@ QString OneLineCell(const QString &typed)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return LineBreaksToBars(text);
+    return LineBreaksToBars(WithoutLayoutMarks(text));
 }
 
 namespace {

@@ -1,24 +1,36 @@
 #pragma once
 
+#include "convert/entryvalidation.h"
+#include "worksheets.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The formats the worksheet windows give their entry fields, and the kin row's forms summary.
 
-// The whole text read as a real in United States conventions; 0 for an empty text or one that
-// does not read as a number. Never a message: a formatted field simply becomes 0.
-double LenientReading(const QString &text);
+// The field formats store every figure in one form, whatever the user typed ("$", blanks,
+// grouping). A text that is no figure (IsReadableEntry refuses it) is given back unchanged: the
+// window refuses it where it was typed, and it never becomes 0.
 
 // The amount fields: "$" and the amount with grouping and two decimals ((200) gives "$-200.00",
-// abc gives "$0.00"); an empty field stays empty.
+// "$ 1500" gives "$1,500.00"); an empty or blank field stays empty.
 QString MoneyFormat(const QString &text);
 
 // The time spent: grouping and two decimals, no padding ("1234" gives "1,234.00"); an empty or
-// unreadable text gives "0.00". Grouping commas typed into the field are read as grouping.
+// blank text gives "0.00". Grouping commas typed into the field are read as grouping.
 QString HoursFormat(const QString &text);
 
+// Why a typed text cannot be stored in cell `column` of worksheet `sheet`, for the field labelled
+// `fieldName` whose text must read as `required` (nothing for free text): a figure or date that
+// cannot be read, or a text longer than a court paper prints (LongestCellText). Empty when it
+// can be stored.
+QString CellRefusal(WorksheetKind sheet, int column, std::optional<EntryValueKind> required,
+    const QString &fieldName, const QString &typed);
+
 // The one-line form of a typed text for a grid cell: every line end (CR LF, a lone CR or LF)
-// becomes " | ", so a cell never holds a line break.
+// becomes " | ", so a cell never holds a line break, and layout marks (see layoutcodes.h) go.
 QString OneLineCell(const QString &typed);
 
 // Kin columns 5 to 9: "X" when the person is on form 14.0 as kin, 14.0 as survivor, 14.1, 14.2

@@ -85,6 +85,8 @@ void fillControl(QWidget *child, const PageAnswers &page)
         if (tag != 0)
             fillRadioButton(radio, IsTickedAnswer(page.answers.text(tag)));
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(child)) {
+        if (IsEntryRefused(memo))
+            return;
         const QString shown = MemoDisplayText(page.answers.text(tag));
         if (memo->toPlainText() != shown)
             memo->setPlainText(shown);
@@ -109,7 +111,8 @@ void storeControl(QWidget *child, const AnswerList &answers)
         if (const auto stored = EditStoredText(tag, edit->text()))
             answers.setText(EditAnswerIndex(tag), *stored);
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(child)) {
-        answers.setText(tag, MemoStoredText(memo->toPlainText()));
+        if (!IsEntryRefused(memo))
+            answers.setText(tag, MemoStoredText(memo->toPlainText()));
     } else if (auto *combo = qobject_cast<QComboBox *>(child)) {
         answers.setText(tag, ComboStoredText(combo->currentIndex()));
     } else if (auto *box = qobject_cast<QCheckBox *>(child)) {

@@ -6,15 +6,18 @@
 #include "answers/answerstore.h"
 #include "answers/entrykinds.h"
 #include "calloutcloser.h"
+#include "clientfile/textlimits.h"
 #include "messages/reporterror.h"
 #include "pagecontrols.h"
 #include "pagehost.h"
 #include "shell/commandboundary.h"
+#include "shell/userdialogs.h"
 
 #include <QCheckBox>
 #include <QDate>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -52,10 +55,31 @@ void PageScreen::CalcOnExit(QWidget *sender)
     Components2Answers();
 }
 
+bool PageScreen::textFits(QWidget *control, int index, const QString &stored)
+{
+    const int longest = LongestAnswerText(m_page, index);
+    if (stored.size() <= longest)
+        return true;
+    // What no paper prints is not taken: the case would grow beyond what its file may hold.
+    SetEntryRefused(control, true);
+    m_host.dialogs().showWarning(
+        m_scrollBox->window(), TooLongTextMessage(FieldName(control), longest, stored.size()));
+    return false;
+}
+
+void PageScreen::CheckMemoOnExit(QPlainTextEdit *memo)
+{
+    if (textFits(memo, ControlTag(memo), MemoStoredText(memo->toPlainText())))
+        SetEntryRefused(memo, false);
+}
+
 bool PageScreen::acceptEntry(QLineEdit *edit)
 {
-    const std::optional<EntryValueKind> kind = EditValueKind(ControlTag(edit), IsDateField(edit));
+    const int tag = ControlTag(edit);
     const QString text = edit->text();
+    if (!textFits(edit, EditAnswerIndex(tag), EditStoredText(tag, text).value_or(QString())))
+        return false;
+    const std::optional<EntryValueKind> kind = EditValueKind(tag, IsDateField(edit));
     if (!kind || IsReadableEntry(*kind, text)) {
         SetEntryRefused(edit, false);
         return true;
@@ -192,9 +216,13 @@ bool PageScreen::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut: {
         // A popup menu or another window taking the focus does not leave the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if ((wiring & ExitHandler) && reason != Qt::PopupFocusReason
-            && reason != Qt::ActiveWindowFocusReason)
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            break;
+        if (wiring & ExitHandler)
             RunCommand(m_host.dialogs(), window, [&] { CalcOnExit(control); });
+        else if (wiring & LengthCheck)
+            RunCommand(m_host.dialogs(), window,
+                [&] { CheckMemoOnExit(static_cast<QPlainTextEdit *>(control)); });
         break;
     }
     case QEvent::MouseButtonDblClick:

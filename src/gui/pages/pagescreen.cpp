@@ -280,8 +280,11 @@ void PageScreen::wireStoredOnlyControls(QWidget *pagePanel)
     // Memos, radio buttons and combo boxes run no handler of the page: their values reach the
     // answers only when the page is stored. A change still marks the case as modified, so that
     // closing asks to save it instead of losing it. Filling them puts the flag back.
-    for (auto *memo : pagePanel->findChildren<QPlainTextEdit *>())
+    for (auto *memo : pagePanel->findChildren<QPlainTextEdit *>()) {
         connect(memo, &QPlainTextEdit::textChanged, this, &PageScreen::ControlChange);
+        m_wiring[memo] |= LengthCheck;
+        memo->installEventFilter(this);
+    }
     for (auto *radio : pagePanel->findChildren<QRadioButton *>())
         connect(radio, &QRadioButton::clicked, this, &PageScreen::ControlChange);
     for (auto *combo : pagePanel->findChildren<QComboBox *>())

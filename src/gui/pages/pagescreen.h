@@ -8,6 +8,7 @@ class PageHost;
 class CalloutCloser;
 class PageCurtain;
 class QLineEdit;
+class QPlainTextEdit;
 class QPropertyAnimation;
 class QPushButton;
 class QScrollArea;
@@ -71,7 +72,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum Wiring { EnterHandler = 1, ExitHandler = 2, DoubleClickHandler = 4 };
+    enum Wiring { EnterHandler = 1, ExitHandler = 2, DoubleClickHandler = 4, LengthCheck = 8 };
 
     void installPanel(QWidget *panel);
     // The controls of `container`, which lies `level` deep in the page panel `pagePanel`.
@@ -89,6 +90,10 @@ private:
     void CalcOnExit(QWidget *sender);
     // Whether the edit's text may be stored; a refused one is marked and the user told why.
     bool acceptEntry(QLineEdit *edit);
+    // Whether a text fits the answer it is stored in; one that does not is refused, with why.
+    bool textFits(QWidget *control, int index, const QString &stored);
+    // A memo too long for its answer is refused when it is left.
+    void CheckMemoOnExit(QPlainTextEdit *memo);
     void ScrollOnEnter(QWidget *sender);
     void SetOverride(QWidget *sender);
     void CalloutDispatch(QPushButton *sender);

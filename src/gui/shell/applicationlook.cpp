@@ -15,7 +15,9 @@ QFrame[styleName="PanelGradientStyle"] {
 QLineEdit[styleName="EditOverrideable"] { background-color: azure; color: black; }
 QLineEdit[styleName="EditOverridden"] { background-color: azure; color: red; }
 QLineEdit[styleName="EditReadOnly"] { background-color: cornsilk; color: black; }
-QLineEdit[entryRefused="true"] { border: 2px solid #c00000; background-color: #fff0f0; }
+QLineEdit[entryRefused="true"], QPlainTextEdit[entryRefused="true"] {
+    border: 2px solid #c00000; background-color: #fff0f0;
+}
 QCheckBox[styleName="CheckBoxOverridden"] { color: red; }
 QLabel[styleName="SectionHeading"] { border-bottom: 1px solid #7a8a99; color: #1f3a5f; }
 QFrame[styleName="Callout"] {

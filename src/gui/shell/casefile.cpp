@@ -2,10 +2,12 @@
 
 #include "clientfile/clientfile.h"
 
-bool ReadCaseFile(const QString &path, TAnswer &store)
+CaseFileRead ReadCaseFile(const QString &path, TAnswer &store)
 {
     const ClientFileOpenResult result = OpenClientFile(path, store);
-    if (!result.ioError.isEmpty())
-        return ReadClientFile(QString(), store);
-    return result.read;
+    if (!result.ioError.isEmpty()) {
+        const bool read = ReadClientFile(QString(), store);
+        return {read, read};
+    }
+    return {result.read, result.whole()};
 }

@@ -75,7 +75,7 @@ void FileCommands::New(bool internal)
         return;
     replaceStore();
     const bool read
-        = ReadCaseFile(DefaultCaseFilePath(m_window.folders().clientFiles), m_window.store());
+        = ReadCaseFile(DefaultCaseFilePath(m_window.folders().clientFiles), m_window.store()).read;
     // Whatever was read, the case is no longer the one of the current file name, so a later
     // Save can never write it over that file.
     m_window.setCurrentFileName(QString());
@@ -101,13 +101,12 @@ void FileCommands::Open()
         return;
     m_window.setModified(false);
     New(true);
-    m_window.setCurrentFileName(path);
-    if (!ReadCaseFile(path, m_window.store())) {
+    const CaseFileRead read = ReadCaseFile(path, m_window.store());
+    if (!read.read) {
         New(false);
         return;
     }
-    if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, path))
-        m_window.RebuildRecentMenu();
+    takeReadCase(path, read);
     showFreshPage();
     m_window.pages().CompleteCalculation(false);
     m_window.UpdateMenuItems();
@@ -205,17 +204,31 @@ void FileCommands::Reopen(int position)
 bool FileCommands::readIntoFreshStore(const QString &path)
 {
     BusyCursor busy;
-    m_window.setCurrentFileName(path);
     replaceStore();
-    const bool read = ReadCaseFile(path, m_window.store());
-    if (read) {
-        m_window.setModified(false);
-    } else {
+    const CaseFileRead read = ReadCaseFile(path, m_window.store());
+    if (!read.read) {
         ReportError(kReopenFailed);
         // The store does not hold that file's case: a later Save must not write over it.
         m_window.setCurrentFileName(QString());
+        return false;
     }
-    return read;
+    takeReadCase(path, read);
+    return true;
+}
+
+void FileCommands::takeReadCase(const QString &path, const CaseFileRead &read)
+{
+    if (read.whole) {
+        m_window.setCurrentFileName(path);
+        m_window.setModified(false);
+        if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, path))
+            m_window.RebuildRecentMenu();
+        return;
+    }
+    // A case read in part is not that file's case any more: it opens untitled and changed, so a
+    // Save asks for a name and never writes what is left over the damaged original.
+    m_window.setCurrentFileName(QString());
+    m_window.setModified(true);
 }
 
 void FileCommands::offerToForgetMissingFile(const QString &path)
@@ -246,8 +259,6 @@ void FileCommands::OpenFromCommandLine(const QString &path)
         New(false);
         return;
     }
-    if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, path))
-        m_window.RebuildRecentMenu();
     showFreshPage();
     m_window.UpdateMenuItems();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casefile.h"
 #include "userdialogs.h"
 
 #include <QString>
@@ -37,6 +38,8 @@ private:
     void replaceStore();
     // Reads the client file into a fresh store: true when it was read.
     bool readIntoFreshStore(const QString &path);
+    // The case just read becomes the file's case, or an untitled changed one when read in part.
+    void takeReadCase(const QString &path, const CaseFileRead &read);
     // Writes the case to the path; on failure the user is told and the case stays modified.
     bool writeCase(const QString &path);
     FileDialogRequest clientFileDialog(const QString &title, const QString &fileName) const;

@@ -251,12 +251,14 @@ void TfrmMain::StartUp()
         m_dialogs.showFailure(this, problem);
     m_wordFound = WordInstalled();
     const QString defaultCase = DefaultCaseFilePath(m_folders.clientFiles);
-    if (QFileInfo::exists(defaultCase) && !ReadCaseFile(defaultCase, store()))
+    if (QFileInfo::exists(defaultCase) && !ReadCaseFile(defaultCase, store()).read)
         ReportError(kDefaultCaseUnreadable);
     // The settings are read even when the default case was not, so the recent files and the
     // client file folder survive to the next start.
     const QString builtInClientFiles = m_folders.clientFiles;
-    ReadINI(m_settings, m_folders);
+    // A settings file that cannot be read leaves the defaults; the user learns why.
+    if (const QString problem = ReadINI(m_settings, m_folders); !problem.isEmpty())
+        m_dialogs.showWarning(this, problem);
     if (m_folders.clientFiles != builtInClientFiles) {
         if (const QString problem = ProvideDefaultCaseFile(m_folders, m_folders.clientFiles);
             !problem.isEmpty())

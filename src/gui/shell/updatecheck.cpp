@@ -3,6 +3,7 @@
 #include "answers/answerstore.h"
 #include "busycursor.h"
 #include "convert/conversions.h"
+#include "convert/savefile.h"
 #include "updatesite.h"
 #include "userdialogs.h"
 
@@ -17,7 +18,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <cmath>
@@ -32,6 +32,9 @@ const QString kNewerVersion = QStringLiteral(
 const QString kVersionPath = QStringLiteral("/_upgrades/setuptolvane5.txt");
 const QString kInstallerPath = QStringLiteral("/_upgrades/setuptolvane5.exe");
 const QString kInstallerFile = QStringLiteral("setuptolvane5.exe");
+
+// The download is read in pieces of this size at most, and no more waits in memory.
+constexpr qint64 kDownloadBuffer = 1024 * 1024;
 
 // The version reply is one short number; only its first 22 characters count.
 constexpr qint64 kVersionPiece = 23;
@@ -65,6 +68,22 @@ bool httpSuccess(const QNetworkReply &reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     return status >= 200 && status <= 299;
+}
+
+// Why a finished download of `received` bytes is not a whole installer, or empty when it is.
+QString whyIncomplete(const QNetworkReply &reply, qint64 received)
+{
+    const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (reply.error() != QNetworkReply::NoError)
+        return reply.errorString();
+    if (!httpSuccess(reply))
+        return QStringLiteral("the web site answered %1")
+            .arg(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+    if (received == 0)
+        return QStringLiteral("the web site sent an empty file");
+    if (announced > 0 && received != announced)
+        return QStringLiteral("the installer arrived incomplete");
+    return {};
 }
 
 // Seconds since 30 December 1899: asked with every installer request, so no cache serves it.
@@ -155,15 +174,19 @@ int UpdateCheck::offeredVersion(const QUrl &url)
 bool UpdateCheck::download(const QUrl &url, const QString &target)
 {
     QDir().mkpath(QFileInfo(target).absolutePath());
-    // Written beside the target and renamed into place only when complete, so a broken
-    // download never leaves something that looks like an installer.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        downloadFailed(QStringLiteral("%1 could not be written: %2")
-                           .arg(QDir::toNativeSeparators(target), file.errorString()));
+    // Saved beside the target and put in place only when complete, so a broken download never
+    // leaves something that looks like an installer.
+    const QString failure
+        = SaveFile(target, [this, &url](QIODevice &file) { return receive(url, file); });
+    if (!failure.isEmpty()) {
+        downloadFailed(failure);
         return false;
     }
+    return true;
+}
 
+QString UpdateCheck::receive(const QUrl &url, QIODevice &file)
+{
     QProgressDialog progress(
         QStringLiteral("Downloading New Version"), QStringLiteral("Cancel"), 0, 100, m_parent);
     progress.setObjectName(QStringLiteral("frmProgress"));
@@ -177,60 +200,69 @@ bool UpdateCheck::download(const QUrl &url, const QString &target)
 
     QNetworkAccessManager manager;
     prepare(manager, url);
-    QNetworkReply *reply = manager.get(newRequest(url, downloadIdleTimeoutMs));
+    QNetworkReply *reply = manager.get(newRequest(url, downloadStallTimeoutMs));
+    // What the site sends waits in the connection, not in memory, until it is on the disk.
+    reply->setReadBufferSize(kDownloadBuffer);
+    const QString tooLarge
+        = QStringLiteral("the file offered is larger than %1, far larger than the installer, "
+                         "so the download was stopped")
+              .arg(QLocale::c().formattedDataSize(
+                  downloadLimitBytes, 0, QLocale::DataSizeTraditionalFormat));
     qint64 total = 0;
-    QString writeFailure;
-    bool cancelled = false;
+    QString stopped; // why the download was stopped, if it was
     QEventLoop waiting;
+    const auto stop = [&](const QString &reason) {
+        if (stopped.isEmpty())
+            stopped = reason;
+        reply->abort();
+    };
+    const auto announced
+        = [reply] { return reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(); };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &waiting, [&] {
+        if (announced() > downloadLimitBytes)
+            stop(tooLarge);
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, &waiting, [&] {
-        const QByteArray data = reply->readAll();
-        if (file.write(data) != data.size()) {
-            writeFailure = file.errorString();
-            reply->abort();
-            return;
+        while (stopped.isEmpty() && reply->bytesAvailable() > 0) {
+            const QByteArray piece = reply->read(kDownloadBuffer);
+            if (total + piece.size() > downloadLimitBytes) {
+                stop(tooLarge);
+                return;
+            }
+            if (file.write(piece) != piece.size()) {
+                stop(file.errorString()); // the save reports the file's own error first
+                return;
+            }
+            total += piece.size();
         }
-        total += data.size();
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        const qint64 expected = announced > 0 ? announced : ExpectedInstallerSize;
+        const qint64 expected = announced() > 0 ? announced() : ExpectedInstallerSize;
         progress.setValue(int(std::min<qint64>(100, total * 100 / expected)));
     });
-    QObject::connect(&progress, &QProgressDialog::canceled, &waiting, [&] {
-        cancelled = true;
-        reply->abort();
+    // A site that sends a byte now and then is never silent long enough for the transfer
+    // timeout; what counts is how much arrives.
+    QTimer stallCheck;
+    qint64 totalAtLastCheck = 0;
+    QObject::connect(&stallCheck, &QTimer::timeout, &waiting, [&] {
+        if (total - totalAtLastCheck < LeastProgress)
+            stop(QStringLiteral("the web site sent next to nothing for %1 seconds, so the "
+                                "download was given up")
+                     .arg(downloadStallTimeoutMs / 1000.0, 0, 'g', 3));
+        totalAtLastCheck = total;
     });
+    stallCheck.start(downloadStallTimeoutMs);
+    QObject::connect(&progress, &QProgressDialog::canceled, &waiting,
+        [&] { stop(QStringLiteral("the download was cancelled")); });
     QObject::connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
     if (!reply->isFinished())
         waiting.exec();
+    stallCheck.stop();
     QObject::disconnect(reply, nullptr, &waiting, nullptr);
     QObject::disconnect(&progress, nullptr, &waiting, nullptr);
     progress.hide();
 
-    QString failure;
-    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (cancelled)
-        failure = QStringLiteral("the download was cancelled");
-    else if (!writeFailure.isEmpty())
-        failure = QStringLiteral("%1 could not be written: %2")
-                      .arg(QDir::toNativeSeparators(target), writeFailure);
-    else if (reply->error() != QNetworkReply::NoError)
-        failure = reply->errorString();
-    else if (!httpSuccess(*reply))
-        failure = QStringLiteral("the web site answered %1")
-                      .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
-    else if (total == 0)
-        failure = QStringLiteral("the web site sent an empty file");
-    else if (announced > 0 && total != announced)
-        failure = QStringLiteral("the installer arrived incomplete");
+    const QString failure = stopped.isEmpty() ? whyIncomplete(*reply, total) : stopped;
     reply->abort();
-    if (failure.isEmpty() && !file.commit())
-        failure = QStringLiteral("%1 could not be written: %2")
-                      .arg(QDir::toNativeSeparators(target), file.errorString());
-    if (!failure.isEmpty()) {
-        file.cancelWriting();
-        downloadFailed(failure);
-        return false;
-    }
-    return true;
+    return failure;
 }
 
 void UpdateCheck::downloadFailed(const QString &reason)

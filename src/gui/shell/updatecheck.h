@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QIODevice;
 class QUrl;
 class QWidget;
 class UserDialogs;
@@ -11,7 +12,9 @@ struct UpdateSite;
 // offer and, when it is newer and the user agrees, downloads the installer into the client file
 // folder. The installer is never started: nobody vouches for what came over the wire, so the
 // user is told where it lies and its folder is opened. Each request gives up after a short
-// silence, so the program always goes on starting.
+// silence, so the program always goes on starting. The download streams to disk through the
+// one save helper (the file appears only once complete), holds little memory, and is stopped
+// when it grows beyond any installer or slows to a trickle.
 class UpdateCheck
 {
 public:
@@ -28,16 +31,23 @@ public:
 
     Outcome run(const UpdateSite &site, const QString &downloadFolder);
 
-    // How long a request may stay silent before it is given up.
-    int versionTimeoutMs = 5000;
-    int downloadIdleTimeoutMs = 30000;
-
     static constexpr qint64 ExpectedInstallerSize = 33'991'404; // scales the bar when unknown
+    // The least a download must bring in each downloadStallTimeoutMs (about 1 KB a second).
+    static constexpr qint64 LeastProgress = 32 * 1024;
+
+    // How long the version request may stay silent before it is given up.
+    int versionTimeoutMs = 5000;
+    // The download is given up when less than LeastProgress arrives in this time.
+    int downloadStallTimeoutMs = 30000;
+    // The largest installer taken, four times the expected one; a larger one is stopped.
+    qint64 downloadLimitBytes = 4 * ExpectedInstallerSize;
 
 private:
     // The version on offer times 100, or -1 when it could not be had.
     int offeredVersion(const QUrl &url);
     bool download(const QUrl &url, const QString &target);
+    // Receives the installer into `file`; empty on success, else why not.
+    QString receive(const QUrl &url, QIODevice &file);
     void downloadFailed(const QString &reason);
 
     UserDialogs &m_dialogs;

@@ -89,7 +89,6 @@ constexpr WorksheetDesign kDesign {
     .controls = kControls,
     .columns = kColumns,
     .firstField = u"memDescription",
-    .focusFirstFieldOnNewRow = false,
     .defaultRateField = nullptr,
     .failureCodes = 17000,
 };

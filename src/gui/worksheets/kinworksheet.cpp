@@ -31,7 +31,8 @@ constexpr EntryControl kControls[] = {
     {u"edtCity", EntryKind::Edit, u"City/State/ZIP", KinInformation, infoEdit(2), infoLabel(2)},
     {u"edtRelationship", EntryKind::Edit, u"Relationship", KinInformation, infoEdit(3),
         infoLabel(3)},
-    {u"edtBirthDate", EntryKind::Edit, u"Birth Date", KinInformation, infoEdit(4), infoLabel(4)},
+    {u"edtBirthDate", EntryKind::Edit, u"Birth Date", KinInformation, infoEdit(4), infoLabel(4),
+        FieldFormat::Date},
     {u"cbx14_0Kin", EntryKind::CheckBox, u"14.0 Kin", WrongfulDeathForms, formBox(0), {}},
     {u"cbx14_0Survivor", EntryKind::CheckBox, u"14.0 Survivor", WrongfulDeathForms, formBox(1), {}},
     {u"cbx14_1", EntryKind::CheckBox, u"14.1 Waiver/Consent", WrongfulDeathForms, formBox(2), {}},
@@ -72,7 +73,6 @@ constexpr WorksheetDesign kDesign {
     .controls = kControls,
     .columns = kColumns,
     .firstField = u"edtName",
-    .focusFirstFieldOnNewRow = true,
     .defaultRateField = nullptr,
     .failureCodes = 16000,
 };

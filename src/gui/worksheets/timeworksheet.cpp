@@ -14,7 +14,8 @@ constexpr QRect fieldEdit(int line)
 constexpr EntryControl kControls[] = {
     {u"memDescription", EntryKind::Memo, u"Description of Service", -1, QRect(8, 26, 432, 142),
         QRect(8, 4, 300, 20)},
-    {u"edtDate", EntryKind::Edit, u"Date Rendered", -1, fieldEdit(0), fieldLabel(0)},
+    {u"edtDate", EntryKind::Edit, u"Date Rendered", -1, fieldEdit(0), fieldLabel(0),
+        FieldFormat::Date},
     {u"edtTimeSpent", EntryKind::Edit, u"Time Spent (hrs)", -1, fieldEdit(1), fieldLabel(1),
         FieldFormat::Hours},
     {u"edtHourlyRate", EntryKind::Edit, u"Hourly Rate", -1, fieldEdit(2), fieldLabel(2),
@@ -39,7 +40,6 @@ constexpr WorksheetDesign kDesign {
     .controls = kControls,
     .columns = kColumns,
     .firstField = u"memDescription",
-    .focusFirstFieldOnNewRow = false,
     .defaultRateField = u"edtHourlyRate",
     .failureCodes = 18000,
 };

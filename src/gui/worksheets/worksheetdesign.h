@@ -13,8 +13,9 @@
 
 enum class EntryKind { Edit, Memo, CheckBox, RadioButton };
 
-// The format a field gets when the focus leaves it.
-enum class FieldFormat { None, Money, Hours };
+// The format a field gets when the focus leaves it, and what its text must read as: Money an
+// amount, Hours a number of hours, Date a month/day/year date (kept as typed).
+enum class FieldFormat { None, Money, Hours, Date };
 
 // How a column of the grid is filled from the panel and shown in it again.
 enum class CellBinding {
@@ -67,8 +68,7 @@ struct WorksheetDesign
     std::span<const EntryGroup> groups;
     std::span<const EntryControl> controls; // in tab order
     std::span<const WorksheetColumn> columns;
-    const char16_t *firstField; // the focus when the window opens
-    bool focusFirstFieldOnNewRow; // Add and Insert put the focus on the first field
+    const char16_t *firstField; // the focus when the window opens and after Add and Insert
     const char16_t *defaultRateField; // gets the default hourly rate when the panel is cleared
     quint16 failureCodes; // FormClose +10, FormCreate +20, FormShow +30, Load +40, Save +50
 };

@@ -1,8 +1,10 @@
 #include "worksheetwindow.h"
 
 #include "convert/conversions.h"
+#include "convert/entryvalidation.h"
 #include "messages/commandaborted.h"
 #include "messages/reporterror.h"
+#include "pages/pagecontrols.h"
 #include "shell/commandboundary.h"
 #include "shell/dialogfont.h"
 #include "shell/userdialogs.h"
@@ -30,6 +32,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -79,7 +82,7 @@ QString memoText(const QString &cell)
     return lines;
 }
 
-// The text a formatted field gets when the focus leaves it.
+// The text a formatted field gets when the focus leaves it; a date stays as typed.
 QString formatted(FieldFormat format, const QString &text)
 {
     switch (format) {
@@ -87,10 +90,43 @@ QString formatted(FieldFormat format, const QString &text)
         return MoneyFormat(text);
     case FieldFormat::Hours:
         return HoursFormat(text);
+    case FieldFormat::Date:
     case FieldFormat::None:
         break;
     }
     return text;
+}
+
+// What the text of a field in that format must read as; nothing for free text.
+std::optional<EntryValueKind> requiredValue(FieldFormat format)
+{
+    switch (format) {
+    case FieldFormat::Money:
+        return EntryValueKind::Amount;
+    case FieldFormat::Hours:
+        return EntryValueKind::Hours;
+    case FieldFormat::Date:
+        return EntryValueKind::Date;
+    case FieldFormat::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Figures stand right-aligned, as in the grid, and are selected whole on entry.
+bool isFigure(FieldFormat format)
+{
+    return format == FieldFormat::Money || format == FieldFormat::Hours;
+}
+
+// The text of an edit or a memo as typed; empty for other controls.
+QString typedText(QWidget *control)
+{
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(control))
+        return lineEdit->text();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
+        return plain->toPlainText();
+    return {};
 }
 
 // The panel is refilled after every save; a field that already shows the text keeps its cursor
@@ -229,10 +265,10 @@ void TfrmWorksheet::buildEntryPanel()
         switch (entry.kind) {
         case EntryKind::Edit: {
             auto *edit = new QLineEdit(parent);
-            // Amounts and hours stand right-aligned, as in the grid.
-            if (entry.format != FieldFormat::None)
+            if (isFigure(entry.format))
                 edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             connect(edit, &QLineEdit::textChanged, this, changed);
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] { updateRefusal(edit); });
             control = edit;
             break;
         }
@@ -241,6 +277,8 @@ void TfrmWorksheet::buildEntryPanel()
             // Tab leaves the memo like any other field; Enter starts a new line.
             memo->setTabChangesFocus(true);
             connect(memo, &QPlainTextEdit::textChanged, this, changed);
+            connect(
+                memo, &QPlainTextEdit::textChanged, this, [this, memo] { updateRefusal(memo); });
             control = memo;
             break;
         }
@@ -311,8 +349,15 @@ void TfrmWorksheet::buildGrid()
     });
     connect(StringGrid, &QTableWidget::currentCellChanged, this,
         [this](int row, int, int previousRow, int) {
-            if (row != previousRow)
-                RunCommand(m_host.dialogs(), this, [this] { RowToPanel(); });
+            if (row == previousRow)
+                return;
+            RunCommand(m_host.dialogs(), this, [this, previousRow] {
+                // The pending edit's row stays selected until its text can be stored.
+                if (pendingEntryRefused())
+                    selectRow(previousRow);
+                else
+                    RowToPanel();
+            });
         });
 }
 
@@ -425,27 +470,35 @@ void TfrmWorksheet::FormShow()
 
 void TfrmWorksheet::done(int result)
 {
-    if (!m_closing && !m_closed)
-        FormClose();
+    if (!m_closing && !m_closed && !FormClose())
+        return;
     QDialog::done(result);
 }
 
 void TfrmWorksheet::ensureClosed()
 {
+    m_closeEvenIfRefused = true;
     if (!m_closing && !m_closed)
         done(QDialog::Rejected);
 }
 
-void TfrmWorksheet::FormClose()
+bool TfrmWorksheet::FormClose()
 {
     // Each step runs even when the one before failed: the rows always go back to the case and
-    // the case is always recalculated.
+    // the case is always recalculated. Only an entry the user wants saved but that cannot be
+    // stored keeps the window open, so that its text is not lost.
     m_closing = true;
-    guarded(kFormClose, [this] { askToSaveEntry(); });
+    bool entrySettled = true;
+    guarded(kFormClose, [this, &entrySettled] { entrySettled = askToSaveEntry(); });
+    if (!entrySettled && !m_closeEvenIfRefused) {
+        m_closing = false;
+        return false;
+    }
     SaveStringGrid();
     guarded(kFormClose, [this] { m_host.recalculateAfterWorksheet(); });
     m_closing = false;
     m_closed = true;
+    return true;
 }
 
 void TfrmWorksheet::keyPressEvent(QKeyEvent *event)
@@ -489,17 +542,20 @@ void TfrmWorksheet::SaveStringGrid(WorksheetKind kind)
         SaveStringGrid();
 }
 
-void TfrmWorksheet::SaveEntry()
+bool TfrmWorksheet::SaveEntry()
 {
     const int row = selectedRow();
     if (row < 0)
-        return; // no row holds an entry until Add or Insert makes one
+        return true; // no row holds an entry until Add or Insert makes one
+    if (refuseEntry())
+        return false;
     writePanelToRow(row);
     m_host.setModified(true);
     WorksheetNeedsUpdating = false;
     showRow(row);
     RowToPanel();
     SaveStringGrid();
+    return true;
 }
 
 void TfrmWorksheet::writePanelToRow(int row)
@@ -640,13 +696,84 @@ void TfrmWorksheet::applyFormat(QWidget *control)
         lineEdit->setText(formatted(format, lineEdit->text()));
 }
 
-FieldFormat TfrmWorksheet::formatOf(const QString &name) const
+const EntryControl *TfrmWorksheet::entryDesign(const QString &name) const
 {
     for (const EntryControl &entry : m_design.controls) {
         if (text(entry.name) == name)
-            return entry.format;
+            return &entry;
     }
-    return FieldFormat::None;
+    return nullptr;
+}
+
+FieldFormat TfrmWorksheet::formatOf(const QString &name) const
+{
+    const EntryControl *entry = entryDesign(name);
+    return entry ? entry->format : FieldFormat::None;
+}
+
+QString TfrmWorksheet::refusalOf(QWidget *control) const
+{
+    const EntryControl *entry = entryDesign(control->objectName());
+    if (!entry || (entry->kind != EntryKind::Edit && entry->kind != EntryKind::Memo))
+        return {};
+    for (const WorksheetColumn &column : m_design.columns) {
+        if (text(column.control) == control->objectName())
+            return CellRefusal(m_design.kind, column.index, requiredValue(entry->format),
+                text(entry->caption), typedText(control));
+    }
+    return {};
+}
+
+QWidget *TfrmWorksheet::firstRefusedControl() const
+{
+    for (const EntryControl &entry : m_design.controls) {
+        QWidget *control = m_controls.value(text(entry.name));
+        if (!refusalOf(control).isEmpty())
+            return control;
+    }
+    return nullptr;
+}
+
+bool TfrmWorksheet::refuseEntry()
+{
+    QWidget *field = firstRefusedControl();
+    if (!field)
+        return false;
+    m_refusing = true;
+    const auto restore = qScopeGuard([this] { m_refusing = false; });
+    const QString message = refusalOf(field);
+    SetEntryRefused(field, true);
+    field->setToolTip(message);
+    field->setFocus(Qt::OtherFocusReason);
+    // Leaving the field and then pressing a command refuses the same text twice in one move:
+    // the user reads the message once, and the field stays marked.
+    const QString typed = typedText(field);
+    if (m_toldField == field && m_toldText == typed) {
+        QApplication::beep();
+        return true;
+    }
+    m_toldField = field;
+    m_toldText = typed;
+    m_host.dialogs().showWarning(this, message);
+    return true;
+}
+
+bool TfrmWorksheet::pendingEntryRefused()
+{
+    return WorksheetNeedsUpdating && refuseEntry();
+}
+
+void TfrmWorksheet::updateRefusal(QWidget *control)
+{
+    if (!IsEntryRefused(control))
+        return;
+    // Filling the panel from a row replaces the refused text: nothing is left to correct.
+    const QString message = m_fillingPanel > 0 ? QString() : refusalOf(control);
+    control->setToolTip(message);
+    if (message.isEmpty()) {
+        SetEntryRefused(control, false);
+        m_toldField = nullptr;
+    }
 }
 
 QWidget *TfrmWorksheet::entryControlOf(QWidget *widget) const
@@ -662,7 +789,8 @@ void TfrmWorksheet::onFocusChanged(QWidget *old, QWidget *now)
 {
     // Only a move of the focus inside this window is an exit: a message box or another window
     // taking the focus is not.
-    if (m_closing || m_closed || !isVisible() || !old || !now || now->window() != this)
+    if (m_refusing || m_closing || m_closed || !isVisible() || !old || !now
+        || now->window() != this)
         return;
     selectFormattedField(now);
     QWidget *control = entryControlOf(old);
@@ -678,23 +806,24 @@ void TfrmWorksheet::selectFormattedField(QWidget *field)
     // so the whole figure is selected and typing replaces it, as after Tab. Selected once the
     // click and the refill are done.
     auto *lineEdit = qobject_cast<QLineEdit *>(field);
-    if (lineEdit && formatOf(lineEdit->objectName()) != FieldFormat::None)
+    if (lineEdit && isFigure(formatOf(lineEdit->objectName())) && !IsEntryRefused(lineEdit))
         QTimer::singleShot(0, lineEdit, [lineEdit] {
             if (lineEdit->hasFocus())
                 lineEdit->selectAll();
         });
 }
 
-void TfrmWorksheet::askToSaveEntry()
+bool TfrmWorksheet::askToSaveEntry()
 {
     if (WorksheetNeedsUpdating && m_host.dialogs().askYesNo(this, kSaveEntryQuestion))
-        SaveEntry();
+        return SaveEntry();
+    return true;
 }
 
 void TfrmWorksheet::Navigate(NavigatorMove move)
 {
     const int row = NavigatorRow(move, selectedRow(), m_grid.rowCount());
-    if (row < 0 || row == selectedRow())
+    if (row < 0 || row == selectedRow() || pendingEntryRefused())
         return;
     selectRow(row);
     RowToPanel();
@@ -702,14 +831,14 @@ void TfrmWorksheet::Navigate(NavigatorMove move)
 
 void TfrmWorksheet::AddClick()
 {
-    askToSaveEntry();
-    showNewRow(AddWorksheetRow(m_grid));
+    if (askToSaveEntry())
+        showNewRow(AddWorksheetRow(m_grid));
 }
 
 void TfrmWorksheet::InsertClick()
 {
-    askToSaveEntry();
-    showNewRow(InsertWorksheetRow(m_grid, selectedRow()));
+    if (askToSaveEntry())
+        showNewRow(InsertWorksheetRow(m_grid, selectedRow()));
 }
 
 void TfrmWorksheet::showNewRow(int row)
@@ -724,10 +853,10 @@ void TfrmWorksheet::showNewRow(int row)
     ClearPanel();
     // The panel shows the new row; an edit the user chose not to save is gone.
     WorksheetNeedsUpdating = false;
-    if (m_design.focusFirstFieldOnNewRow) {
-        if (QWidget *first = m_controls.value(text(m_design.firstField)))
-            first->setFocus(Qt::OtherFocusReason);
-    }
+    // Typing goes into the new row, not into the command just pressed (a space would press
+    // it again).
+    if (QWidget *first = m_controls.value(text(m_design.firstField)))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmWorksheet::DeleteClick()

@@ -49,7 +49,10 @@ public:
 
     void LoadStringGrid();
     void SaveStringGrid();
-    void SaveEntry();
+    // False when a field holds a figure or date that cannot be read, or a text longer than the
+    // papers print: nothing is stored, the field is marked and the user told, and its text
+    // stays for correction.
+    bool SaveEntry();
     void RowToPanel();
     void cntrlOnChange();
     void SaveOnExit(QWidget *control);
@@ -101,7 +104,8 @@ private:
     void applyFonts();
     void FormCreate();
     void FormShow();
-    void FormClose();
+    // False when the entry could not be saved and the window stays open for its correction.
+    bool FormClose();
 
     // Runs one step; a failure is reported with its code and the window stays usable.
     void guarded(quint16 offset, const std::function<void()> &step);
@@ -110,12 +114,28 @@ private:
     void writePanelToRow(int row);
     void fillPanelFromRow(int row);
     void applyFormat(QWidget *control);
+    // The design of an entry control by its name; null for anything else.
+    const EntryControl *entryDesign(const QString &controlName) const;
     FieldFormat formatOf(const QString &controlName) const;
+    // Why the text of an entry control cannot be stored (a figure or date that cannot be read, a
+    // text longer than the papers print); empty when it can, and for controls of no text.
+    QString refusalOf(QWidget *control) const;
+    // The first entry control whose text cannot be stored; null when none.
+    QWidget *firstRefusedControl() const;
+    // When a text cannot be stored: marks its field, tells the user what is wrong and what to
+    // type (once for the same text, then a beep) and puts the focus back into it. True when it
+    // refused.
+    bool refuseEntry();
+    // A pending edit that cannot be stored stops a command that would replace the panel.
+    bool pendingEntryRefused();
+    // A marked field loses its mark once its text can be stored.
+    void updateRefusal(QWidget *control);
     // The entry control that is or holds `widget`; null for anything else.
     QWidget *entryControlOf(QWidget *widget) const;
     void onFocusChanged(QWidget *old, QWidget *now);
     void selectFormattedField(QWidget *field);
-    void askToSaveEntry();
+    // Asks to save a pending edit; false when the user wanted it saved and it could not be.
+    bool askToSaveEntry();
     // Shows a new empty row, selects it and empties the panel.
     void showNewRow(int row);
 
@@ -133,6 +153,10 @@ private:
     QHash<QString, QGroupBox *> m_groups;
     QHash<QString, QButtonGroup *> m_radioGroups;
     int m_fillingPanel = 0; // the program's own filling of the panel is no edit
+    bool m_refusing = false; // the focus moves of a refusal are no exits
+    QWidget *m_toldField = nullptr; // the refused field and text the user was last told of
+    QString m_toldText;
+    bool m_closeEvenIfRefused = false; // the modal run is over: close whatever the panel holds
     bool m_shown = false;
     bool m_closing = false;
     bool m_closed = false;
