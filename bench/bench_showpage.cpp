@@ -12,7 +12,7 @@
 #include "settings/folders.h"
 #include "shell/applicationlook.h"
 #include "shell/mainwindow.h"
-#include "shell/userdialogs.h"
+#include "common/userdialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -146,7 +146,7 @@ void BM_ShowPage(benchmark::State &state)
     QApplication::setActiveWindow(&window);
     QCoreApplication::processEvents();
     if (state.range(1)) {
-        BuildStressCase(window.caseData());
+        BuildStressCase(window.document().data());
         // As Open leaves it: the page on screen belongs to the case replaced, never stored.
         window.pages().forgetCurrentPage();
     }

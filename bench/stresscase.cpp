@@ -1,5 +1,6 @@
 #include "stresscase.h"
 
+#include "answers/answernames.h"
 #include "answers/casedata.h"
 
 namespace {
@@ -11,47 +12,37 @@ void fillKin(WorksheetGrid &kin, int count)
     kin.setRowCount(count);
     for (int row = 0; row < count; ++row) {
         const QString n = QString::number(row + 1);
-        kin.setCell(0, row, QStringLiteral("Beneficiary Number ") + n);
-        kin.setCell(1, row, n + QStringLiteral(" Maple Avenue"));
-        kin.setCell(2, row, QStringLiteral("Columbus, OH 43215"));
-        kin.setCell(3, row, QStringLiteral("Cousin"));
-        kin.setCell(4, row, QStringLiteral("04/12/1971"));
-        for (int mark : {5, 6, 7, 8, 9, 11})
+        kin.setCell(KinColumn::Name, row, QStringLiteral("Beneficiary Number ") + n);
+        kin.setCell(KinColumn::Address, row, n + QStringLiteral(" Maple Avenue"));
+        kin.setCell(KinColumn::City, row, QStringLiteral("Columbus, OH 43215"));
+        kin.setCell(KinColumn::Relationship, row, QStringLiteral("Cousin"));
+        kin.setCell(KinColumn::BirthDate, row, QStringLiteral("04/12/1971"));
+        for (int mark : {KinColumn::Form14_0Kin, KinColumn::Form14_0Survivor, KinColumn::Form14_1,
+                 KinColumn::Form14_2, KinColumn::Form14_3, KinColumn::Form22_1})
             kin.setCell(mark, row, kX);
-        kin.setCell(10, row, QStringLiteral("14.0K 14.0S 14.1 14.2 14.3"));
-        kin.setCell(12, row, QStringLiteral("$1,250.00"));
+        kin.setCell(KinColumn::FormsSummary, row, QStringLiteral("14.0K 14.0S 14.1 14.2 14.3"));
+        kin.setCell(KinColumn::Amount, row, QStringLiteral("$1,250.00"));
     }
 }
 
 void fillAccounting(WorksheetGrid &accounting, int count)
 {
-    static const QString wrongfulDeath[] = {
-        QStringLiteral("Gross Settlement"),
-        QStringLiteral("Suit Expenses"),
-        QStringLiteral("Attorney Fees"),
-        QStringLiteral("Funeral/Burial Exps"),
-        QStringLiteral("Fiduciary Fees"),
-        QStringLiteral("Hosp/Med Exps"),
-        QStringLiteral("Subrogation"),
-    };
-    static const QString minors[] = {
-        QStringLiteral("Settlement Offer"),
-        QStringLiteral("Medical Expenses"),
-        QStringLiteral("Suit Expenses"),
-        QStringLiteral("Attorney Fees"),
-        QStringLiteral("Loss of Service"),
-        QStringLiteral("Other Expenses"),
+    // Every category of each side in turn.
+    const auto categoryOf = [](std::span<const AccountingCategory> categories, int row) {
+        return QString::fromUtf16(categories[std::size_t(row) % categories.size()].text);
     };
     accounting.setRowCount(count);
     for (int row = 0; row < count; ++row) {
-        accounting.setCell(0, row,
+        accounting.setCell(AccountingColumn::Description, row,
             QStringLiteral("Riverside Methodist Hospital, emergency care | "
                            "Account %1, dates of service 03/02/2024 to "
                            "03/19/2024 | Balance after insurance adjustments")
                 .arg(row + 1));
-        accounting.setCell(1, row, wrongfulDeath[row % 7]);
-        accounting.setCell(2, row, minors[row % 6]);
-        accounting.setCell(3, row, QStringLiteral("$%1.25").arg(1000 + row));
+        accounting.setCell(AccountingColumn::WrongfulDeathCategory, row,
+            categoryOf(kWrongfulDeathCategories, row));
+        accounting.setCell(
+            AccountingColumn::MinorsCategory, row, categoryOf(kMinorsCategories, row));
+        accounting.setCell(AccountingColumn::Amount, row, QStringLiteral("$%1.25").arg(1000 + row));
     }
 }
 
@@ -59,33 +50,33 @@ void fillTime(WorksheetGrid &time, int count)
 {
     time.setRowCount(count);
     for (int row = 0; row < count; ++row) {
-        time.setCell(0, row,
+        time.setCell(TimeColumn::Description, row,
             QStringLiteral("Telephone conference with the insurer's adjuster "
                            "about the settlement offer"));
-        time.setCell(1, row, QStringLiteral("05/%1/2024").arg(row % 28 + 1));
-        time.setCell(2, row, QStringLiteral("1.50"));
-        time.setCell(3, row, QStringLiteral("$250.00"));
+        time.setCell(TimeColumn::Date, row, QStringLiteral("05/%1/2024").arg(row % 28 + 1));
+        time.setCell(TimeColumn::Hours, row, QStringLiteral("1.50"));
+        time.setCell(TimeColumn::HourlyRate, row, QStringLiteral("$250.00"));
     }
 }
 
 void fillGeneralInformation(TAnswer &store)
 {
     const AnswerList g = store.Page(0, 0);
-    g.setText(0, QStringLiteral("Harold J. Whitcombe"));
-    g.setText(1, QStringLiteral("2024 ES 00417"));
-    g.setText(2, QStringLiteral("Laurel M. Ostrander"));
-    g.setText(3, QStringLiteral("Franklin"));
-    g.setText(4, QStringLiteral("Estate of Harold J. Whitcombe, Deceased"));
-    g.setText(14, QStringLiteral("Nathaniel R. Pryce"));
-    g.setText(15, QStringLiteral("250 East Broad Street, Suite 1400"));
-    g.setText(16, QStringLiteral("Columbus, Ohio 43215"));
-    g.setText(17, QStringLiteral("(614) 555-0142"));
-    g.setText(18, QStringLiteral("0071234"));
-    g.setText(19, QStringLiteral("Margaret A. Whitcombe"));
-    g.setText(20, QStringLiteral("1187 Tamarack Lane"));
-    g.setText(21, QStringLiteral("Westerville, Ohio 43081"));
-    g.setText(22, QStringLiteral("(614) 555-0199"));
-    g.setText(24, QStringLiteral("Daniel H. Whitcombe"));
+    g.setText(Page00::CaptionName, QStringLiteral("Harold J. Whitcombe"));
+    g.setText(Page00::CaseNumber, QStringLiteral("2024 ES 00417"));
+    g.setText(Page00::ProbateJudge, QStringLiteral("Laurel M. Ostrander"));
+    g.setText(Page00::CourtCounty, QStringLiteral("Franklin"));
+    g.setText(Page00::CaptionMatter, QStringLiteral("Estate of Harold J. Whitcombe, Deceased"));
+    g.setText(Page00::AttorneyName, QStringLiteral("Nathaniel R. Pryce"));
+    g.setText(Page00::AttorneyStreet, QStringLiteral("250 East Broad Street, Suite 1400"));
+    g.setText(Page00::AttorneyCity, QStringLiteral("Columbus, Ohio 43215"));
+    g.setText(Page00::AttorneyPhone, QStringLiteral("(614) 555-0142"));
+    g.setText(Page00::AttorneyRegistration, QStringLiteral("0071234"));
+    g.setText(Page00::ClientName, QStringLiteral("Margaret A. Whitcombe"));
+    g.setText(Page00::ClientStreet, QStringLiteral("1187 Tamarack Lane"));
+    g.setText(Page00::ClientCity, QStringLiteral("Westerville, Ohio 43081"));
+    g.setText(Page00::ClientPhone, QStringLiteral("(614) 555-0199"));
+    g.setText(Page00::SecondClientName, QStringLiteral("Daniel H. Whitcombe"));
 }
 
 } // namespace

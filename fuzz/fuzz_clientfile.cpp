@@ -8,12 +8,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // Two stores for the whole run, put back to fresh after each input.
+    // Two stores for the whole run: the check leaves them fresh after each input.
     static CaseData first;
     static CaseData second;
     AbortOnFault(
         CheckClientFileInput(QByteArrayView(data, qsizetype(size)), first.store(), second.store()));
-    ResetReadStore(first.store());
-    ResetReadStore(second.store());
     return 0;
 }

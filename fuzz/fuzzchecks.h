@@ -10,16 +10,22 @@ class TAnswer;
 // failure, and the regression test replays the saved findings through the same functions in the
 // normal build. Reports made while checking are swallowed.
 
-// The client file reader: the bytes read into a fresh store `first`; what the writer then makes
-// of that store must read back into the fresh store `second` without a report, to the same
-// counts, answers, flags and worksheets, in the number of lines the layout gives.
+// The client file reader and writer. The bytes are read into `first` with the reports the result
+// calls for (one refusal; none for a file read whole; 33030 for a file cut off, then 33040 for
+// texts cut), and every copy its counts announce is read unless the file is cut off. What the
+// writer makes of the copies read, in the number of lines the layout gives and no larger than the
+// reader takes, reads back whole into `second` without a report, to the same counts, answers,
+// flags and worksheets, and writes again to the same bytes. That written file cut short (without
+// its last line, and at a place the input picks) is refused or read in part, never whole.
+// `first` and `second` are fresh stores and are left fresh.
 QString CheckClientFileInput(QByteArrayView bytes, TAnswer &first, TAnswer &second);
 
 // The settings file reader: the values read are sane (a magnification from 0.75 to 4), the
-// text written from them has one line per item, and reading that text gives the same text again.
+// text written from them has one line per item, and reading that text gives the same values and
+// writing them the same text again.
 QString CheckSettingsInput(QByteArrayView bytes);
 
-// The page data file reader: it gives an answer for any bytes.
+// The page data file reader: it gives an answer for any bytes, the same for CR LF and LF.
 QString CheckPageDataInput(QByteArrayView bytes);
 
 // The template merge. The input is split: byte 0 picks the page, byte 1 the overridden answers
@@ -32,7 +38,3 @@ QString CheckPageDataInput(QByteArrayView bytes);
 // marker left, and with no control word that neither the template nor the program put there.
 // `store` must be a fresh store; the answers set in it are put back afterwards.
 QString CheckMergeInput(QByteArrayView bytes, TAnswer &store);
-
-// Puts a store that a client file was read into back to what a freshly created one holds, far
-// faster than creating a new one.
-void ResetReadStore(TAnswer &store);

@@ -1,11 +1,12 @@
 """Itemization of medical expenses and proposed payees (page 14): one sheet per copy, 37 printed
 lines of the expense descriptions to a sheet, each expense's amount beside its first line."""
 from blocks_misc import schedule_rows, schedule_screen, sheet_number
+from layoutfacts import MEDICAL_SCHEDULE_INCHES
 from rtf_house import template as rtf
 from template_builder import SMALL_SIZE, caption, par
 
 TITLE = "Itemization of Medical Expenses and Proposed Payees"
-COLUMN_INCHES = 5.2
+COLUMN_INCHES = MEDICAL_SCHEDULE_INCHES
 
 
 def screen():

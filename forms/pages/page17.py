@@ -1,11 +1,12 @@
 """Itemization of suit expenses (page 17): one sheet per copy, 37 printed lines of the expense
 descriptions to a sheet, each expense's amount beside its first line."""
 from blocks_misc import schedule_rows, schedule_screen, sheet_number
+from layoutfacts import SUIT_SCHEDULE_INCHES
 from rtf_house import template as rtf
 from template_builder import SMALL_SIZE, caption, par
 
 TITLE = "Itemization of Suit Expenses"
-COLUMN_INCHES = 5.29
+COLUMN_INCHES = SUIT_SCHEDULE_INCHES
 
 
 def screen():

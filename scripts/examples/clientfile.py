@@ -1,10 +1,12 @@
 """A small reader and writer of client files, for building example and test cases."""
+import json
+import pathlib
 
-PAGE_COUNT = 40
-LAST_ANSWER = [50, 50, 75, 50, 125, 25, 100, 25, 50, 50,
-               50, 50, 25, 50, 100, 50, 25, 100, 125, 125,
-               125, 100, 25, 25, 25, 25, 25, 50, 200, 200,
-               200, 200, 100, 200, 200, 200, 200, 200, 200, 200]
+# The answers of every page, as the forms' layout file gives them to the program.
+_LAYOUT = pathlib.Path(__file__).resolve().parents[2] / "forms" / "layout.json"
+_PAGES = sorted(json.loads(_LAYOUT.read_text(encoding="utf-8"))["pages"], key=lambda p: p["page"])
+PAGE_COUNT = len(_PAGES)
+LAST_ANSWER = [p["lastAnswer"] for p in _PAGES]
 SECTIONS = [("Accounting Worksheet - ***************", 4),
             ("Kin Worksheet - ***************", 13),
             ("Time Worksheet - ***************", 4)]

@@ -13,7 +13,7 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from clientfile import ClientFile  # noqa: E402
-from case_wrongful_death import wrongful_death  # noqa: E402
+from golden_whitcombe import set_whitcombe_estate  # noqa: E402
 from common import general  # noqa: E402
 
 X = "X"
@@ -23,7 +23,7 @@ def wrongful_death_survival(case):
     """The Whitcombe estate of the example, with the grandchildren among the next of kin, so
     that forms 14.0, 14.2 and 14.3 need continuation pages, a bond premium as fiduciary fee and
     the paralegal's time."""
-    wrongful_death(case)
+    set_whitcombe_estate(case)
     case.set(1, 15, X)   # 14.0 front: fiduciary fees
     case.set(4, 8, X)    # 14.2 front: fiduciary fees
     # 14.2 back: the first finding ticked with its text, the second unticked with a stale text.

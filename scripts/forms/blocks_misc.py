@@ -13,11 +13,12 @@ from rtf_house import TEXT_WIDTH, table_row  # noqa: E402
 from screen_builder import (FIELD_WIDTH, FIELD_X, GAP, HELP_SIZE, MARGIN, ROW,  # noqa: E402
                             WIDTH, Screen, Widget, number, string)
 from template_builder import SMALL_SIZE, amount, blank_line, box, par, text  # noqa: E402
+from layoutfacts import SCHEDULE_LINES_PER_SHEET, SCHEDULE_POINT_SIZE  # noqa: E402
 
 # -- expense schedules ---------------------------------------------------------------------
 
-LINES_PER_SHEET = 37
-SCHEDULE_SIZE = 24          # 12 points, in half-points: the size the lines are measured in
+LINES_PER_SHEET = SCHEDULE_LINES_PER_SHEET
+SCHEDULE_SIZE = 2 * SCHEDULE_POINT_SIZE  # in half-points: the size the lines are measured in
 TWIPS_PER_INCH = 1440
 CELL_GAP = 60               # \trgaph of the house table rows: half the space between cells
 

@@ -1,10 +1,9 @@
 """Reading the answer maps of forms/maps (see forms/README.md)."""
 import os
+import re
 
-LAST_ANSWER = [50, 50, 75, 50, 125, 25, 100, 25, 50, 50,
-               50, 50, 25, 50, 100, 50, 25, 100, 125, 125,
-               125, 100, 25, 25, 25, 25, 25, 50, 200, 200,
-               200, 200, 100, 200, 200, 200, 200, 200, 200, 200]
+from layoutfacts import LAST_ANSWER
+
 KINDS = {"text", "date", "amount", "percent", "whole", "number", "check", "radio", "memo",
          "combo", "caption"}
 FILLED_BY = {"user", "user-cleared", "calc", "calc-override", "printout"}
@@ -21,9 +20,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 MAPS = os.path.join(HERE, "..", "..", "forms", "maps")
 
 
+# An answer's name: short CamelCase, unique within its page (the program's answernames.h).
+NAME = re.compile(r"[A-Z][A-Za-z0-9]*")
+
+
 class Entry:
-    def __init__(self, index, kind, filled_by, meaning):
-        self.index, self.kind, self.filled_by, self.meaning = index, kind, filled_by, meaning
+    def __init__(self, index, name, kind, filled_by, meaning):
+        self.index, self.name, self.kind = index, name, kind
+        self.filled_by, self.meaning = filled_by, meaning
 
     @property
     def calculated(self):
@@ -41,15 +45,19 @@ def read_map(page, maps=MAPS):
                 continue
             fields = line.split("\t")
             where = "%s:%d" % (path, number)
-            if len(fields) != 4:
-                raise SystemExit(where + ": expected index, kind, filled by, meaning")
-            index, kind, filled_by, meaning = fields
+            if len(fields) != 5:
+                raise SystemExit(where + ": expected index, name, kind, filled by, meaning")
+            index, name, kind, filled_by, meaning = fields
             index = int(index)
             if not 0 <= index <= LAST_ANSWER[page]:
                 raise SystemExit(where + ": index %d is outside the page" % index)
+            if not NAME.fullmatch(name):
+                raise SystemExit(where + ": the name %r is not CamelCase" % name)
             if kind not in KINDS or filled_by not in FILLED_BY:
                 raise SystemExit(where + ": unknown kind or filled-by")
             if index in entries:
                 raise SystemExit(where + ": index %d twice" % index)
-            entries[index] = Entry(index, kind, filled_by, meaning)
+            if any(e.name == name for e in entries.values()):
+                raise SystemExit(where + ": the name %s twice" % name)
+            entries[index] = Entry(index, name, kind, filled_by, meaning)
     return entries

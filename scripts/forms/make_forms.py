@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Builds the installed data of the forms from forms/: the page screens (data/PSF), the page
-templates (data/RTF) and the page data files (data/DAT).
+templates (data/RTF) and the page data files (data/DAT), and the program's headers of the answer
+names and the layout facts (src/core/answers/answernames.h, layoutfacts.h).
 
 Each page has a script forms/pages/pageNN.py that defines SCREENS and TEMPLATES, dictionaries
 from the installed file's name to a function that returns its text:
@@ -51,6 +52,7 @@ def main():
     subprocess.run([sys.executable, os.path.join(HERE, "make_page_data.py"),
                     os.path.join(ROOT, "forms", "maps"), os.path.join(ROOT, "data", "DAT")],
                    check=True)
+    subprocess.run([sys.executable, os.path.join(HERE, "make_headers.py")], check=True)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,8 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from formmaps import LAST_ANSWER, LAYOUT_PAGES, read_map  # noqa: E402
+from formmaps import LAYOUT_PAGES, read_map  # noqa: E402
+from layoutfacts import LAST_ANSWER  # noqa: E402
 
 KIND_CODES = {"text": 1, "date": 1, "amount": 2, "percent": 3, "whole": 4, "number": 5,
               "check": 1, "radio": 1, "memo": 1, "combo": 1, "caption": 1}

@@ -10,6 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from layoutfacts import (KIN_PRINTOUT_COLUMN_TWIPS, KIN_PRINTOUT_PERSONS,  # noqa: E402
+                         LINE_PRINTOUT_LINES)
 from rtf_house import TEXT_WIDTH, paragraph, table_row, template, write  # noqa: E402
 
 
@@ -34,13 +36,13 @@ def heading(title):
 def kin_page():
     # The text columns' widths are those SendKinWk measures the rows with; the amount column
     # holds -999,999,999.99, the largest amount the program takes.
-    widths = [3600, 1500, 1000, 1740, 800, 1440]
+    widths = KIN_PRINTOUT_COLUMN_TWIPS
     assert sum(widths) == TEXT_WIDTH
     body = heading("Kin, Survivors and Claimants")
     body.append(table_row(["Name and address", "Relationship", "Date of birth",
                            "Wrongful death forms", "Minor claim", r"\qr Amount"],
                           widths, size=16, bold=True, border_bottom=True))
-    for s in range(21):
+    for s in range(KIN_PRINTOUT_PERSONS):
         a = 6 * s + 2
         row = table_row(["/*%d/" % a, "/*%d/" % (a + 1), "/*%d/" % (a + 2),
                          "/*%d/" % (a + 3), r"\qc /*%d/" % (a + 4), r"\qr /*%d/" % (a + 5)],
@@ -52,12 +54,12 @@ def kin_page():
 
 
 def line_page(title, headers, widths, aligns, slot_order):
-    """49 one-line rows; slot_order maps the four columns to the answers 4s+2 .. 4s+5."""
+    """One-line rows; slot_order maps the four columns to the answers 4s+2 .. 4s+5."""
     assert sum(widths) == TEXT_WIDTH
     body = heading(title)
     body.append(table_row(["%s%s" % (a, h) for a, h in zip(aligns, headers)],
                           widths, size=2 * LINE_POINTS, bold=True, border_bottom=True))
-    for s in range(49):
+    for s in range(LINE_PRINTOUT_LINES):
         first = 4 * s + 2
         cells = ["%s/*%d/" % (aligns[c], first + slot_order[c]) for c in range(4)]
         body.append(table_row(cells, widths, size=2 * LINE_POINTS, height=-LINE_ROW_TWIPS))

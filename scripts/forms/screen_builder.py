@@ -17,12 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from formmaps import EDIT_KIND, read_map  # noqa: E402
-
-PANEL_HEIGHT = {0: 1100, 3: 1100, 12: 1100, 23: 1100, 24: 1100, 25: 1100, 26: 1100,
-                1: 1500, 2: 1500, 11: 1500, 17: 1500, 35: 1500,
-                4: 1550, 8: 1550, 9: 1550, 10: 1550, 13: 1550, 14: 1550, 15: 1550, 16: 1550,
-                18: 1550, 19: 1550, 20: 1550, 21: 1550, 33: 1550,
-                5: 1350, 6: 1450, 27: 1450, 36: 1450, 7: 900, 22: 1150, 32: 1250, 34: 1300}
+from layoutfacts import PANEL_HEIGHT  # noqa: E402
 
 WIDTH = 800
 MARGIN = 24

@@ -5,7 +5,7 @@
 #include "shell/applicationlook.h"
 #include "shell/mainwindow.h"
 #include "shell/programicon.h"
-#include "shell/qtuserdialogs.h"
+#include "common/qtuserdialogs.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -141,8 +141,8 @@ int totals(const QStringList &args)
     if (!readAndCalculate(args.at(0), theCase))
         return FileFailed;
     const TAnswer &store = theCase.store();
-    for (const NamedCounter &counter : kCounterFields)
-        out() << QString::fromUtf16(counter.name) << '\t' << store.*counter.field << '\n';
+    for (const auto &[counter, name] : kCopyCounters)
+        out() << QString::fromUtf16(name) << '\t' << store.counter(counter) << '\n';
     for (const NamedTotal &total : kTotalFields)
         out() << QString::fromUtf16(total.name) << '\t' << Float2Dollar(store.*total.field) << '\n';
     out().flush();

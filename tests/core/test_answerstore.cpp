@@ -34,20 +34,6 @@ QString firstUsedAnswer(const TAnswer &store)
     return {};
 }
 
-const CopyCounter kAllCounters[] = {
-    CopyCounter::NoOfForm14_0a,
-    CopyCounter::NoOfForm14_0b,
-    CopyCounter::NoOfForm14_1,
-    CopyCounter::NoOfForm14_2,
-    CopyCounter::NoOfForm14_3,
-    CopyCounter::NoOfForm15_7,
-    CopyCounter::NoOfForm22_1,
-    CopyCounter::NoOfForm22_3,
-    CopyCounter::NoOfMedExps,
-    CopyCounter::NoOfSuitExps,
-    CopyCounter::NoOfCPID,
-};
-
 void fillCopy(TAnswer &store, int page, int copy, const QString &text)
 {
     for (Answer &answer : store.Page(page, copy)) {
@@ -100,15 +86,15 @@ void TestAnswerStore::freshStore()
 {
     Worksheets grids;
     grids.ASchedList.setRowCount(3);
-    grids.ASchedList.setCell(0, 2, u"left over from an earlier case"_s);
+    grids.ASchedList.setCell(AccountingColumn::Description, 2, u"left over from an earlier case"_s);
     grids.KSchedList.setRowCount(5);
     grids.TSchedList.setRowCount(0);
     TAnswer store(grids);
 
     for (int page = 0; page < PageCount; ++page)
         QCOMPARE(store.PgCt(page), 0);
-    for (CopyCounter counter : kAllCounters)
-        QCOMPARE(store.counter(counter), 0);
+    for (const NamedCopyCounter &named : kCopyCounters)
+        QCOMPARE(store.counter(named.counter), 0);
     for (double total : {store.TtlWDSettlement, store.TtlFuneralBurial, store.TtlFiduciaryFees,
              store.TtlWDAttorneyFees, store.TtlWDSuitExpenses, store.TtlHospMedExps,
              store.TtlSubrogation, store.NetWDProceeds, store.WDAllocation, store.SCAllocation,
@@ -138,7 +124,7 @@ void TestAnswerStore::recreatedStoreIsFresh()
     for (int copy = 0; copy < CopyCount; ++copy)
         fillCopy(theCase.store(), 4, copy, u"used"_s);
     theCase.store().PgCt(4) = 99;
-    theCase.store().NoOfForm14_2 = 99;
+    theCase.store().NoOfForm14_2() = 99;
     theCase.store().TotalHours = 12.5;
     theCase.store().ErrFlag = true;
     theCase.worksheets().KSchedList.setRowCount(40);
@@ -146,7 +132,7 @@ void TestAnswerStore::recreatedStoreIsFresh()
     theCase.renew();
     const TAnswer &store = theCase.store();
     QCOMPARE(store.PgCt(4), 0);
-    QCOMPARE(store.NoOfForm14_2, 0);
+    QCOMPARE(store.NoOfForm14_2(), 0);
     QCOMPARE(store.TotalHours, 0.0);
     QVERIFY(!store.ErrFlag);
     QCOMPARE(firstUsedAnswer(store), QString());
@@ -161,7 +147,7 @@ void TestAnswerStore::createAPageGivesAFreshCopy()
         fillCopy(store, 4, copy, u"copy %1"_s.arg(copy));
     fillCopy(store, 20, 1, u"layout page"_s);
     store.PgCt(4) = 2;
-    store.NoOfForm14_2 = 3;
+    store.NoOfForm14_2() = 3;
 
     ErrorRecorder recorder;
     store.CreateAPage(4, 1);
@@ -178,7 +164,7 @@ void TestAnswerStore::createAPageGivesAFreshCopy()
     }
     QCOMPARE(store.Page(20, 1).text(0), u"layout page"_s);
     QCOMPARE(store.PgCt(4), 2);
-    QCOMPARE(store.NoOfForm14_2, 3);
+    QCOMPARE(store.NoOfForm14_2(), 3);
     QVERIFY(!store.ErrFlag);
 }
 
@@ -353,16 +339,19 @@ void TestAnswerStore::countersOfPages()
     QFETCH(int, page);
     QFETCH(CopyCounter, counter);
     QCOMPARE(PageAt(page).counter, counter);
-    if (counter == CopyCounter::None)
-        return;
-    // The counter of the page is the field of that name in the store.
     Worksheets grids;
     TAnswer store(grids);
+    if (counter == CopyCounter::None) {
+        // A page without a counter has no count to ask for.
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, store.counter(counter));
+        return;
+    }
+    // The counter of the page is one place of the store's array, the one its named accessor reads.
     store.counter(counter) = 7;
     int sevens = 0;
-    for (qint32 value : {store.NoOfForm14_0a, store.NoOfForm14_0b, store.NoOfForm14_1,
-             store.NoOfForm14_2, store.NoOfForm14_3, store.NoOfForm15_7, store.NoOfForm22_1,
-             store.NoOfForm22_3, store.NoOfMedExps, store.NoOfSuitExps, store.NoOfCPID})
+    for (qint32 value : {store.NoOfForm14_0a(), store.NoOfForm14_0b(), store.NoOfForm14_1(),
+             store.NoOfForm14_2(), store.NoOfForm14_3(), store.NoOfForm15_7(), store.NoOfForm22_1(),
+             store.NoOfForm22_3(), store.NoOfMedExps(), store.NoOfSuitExps(), store.NoOfCPID()})
         sevens += value == 7 ? 1 : 0;
     QCOMPARE(sevens, 1);
 }
@@ -472,8 +461,8 @@ void TestAnswerStore::priorAndNext()
     Worksheets grids;
     TAnswer store(grids);
     // Every other counter is large, so a page that looked at the wrong one would show more.
-    for (CopyCounter other : kAllCounters)
-        store.counter(other) = 50;
+    for (const NamedCopyCounter &other : kCopyCounters)
+        store.counter(other.counter) = 50;
     if (counter != CopyCounter::None)
         store.counter(counter) = count;
 

@@ -1,4 +1,5 @@
 #include "answers/answerfields.h"
+#include "answers/answernames.h"
 #include "calc/calculate.h"
 #include "calccase.h"
 #include "errorrecorder.h"
@@ -12,14 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Kin worksheet columns that mark a person for a form.
-constexpr int kKin14_0 = 5;
-constexpr int kSurvivor14_0 = 6;
-constexpr int kWaiver14_1 = 7;
-constexpr int kEntry14_2 = 8;
-constexpr int kReport14_3 = 9;
-constexpr int kWaiver22_1 = 11;
 
 // An open worksheet window: it records every request to copy its rows back, and may bring rows
 // the user is still editing into the grid when asked.
@@ -60,16 +53,18 @@ void buildFullCase(CalcCase &c)
 {
     for (int i = 0; i <= 24; ++i)
         c.setG(i, u"general %1"_s.arg(i));
-    c.addPersons(40, {kKin14_0, kSurvivor14_0, kWaiver14_1, kEntry14_2, kReport14_3, kWaiver22_1});
+    c.addPersons(40,
+        {KinColumn::Form14_0Kin, KinColumn::Form14_0Survivor, KinColumn::Form14_1,
+            KinColumn::Form14_2, KinColumn::Form14_3, KinColumn::Form22_1});
     c.addAccounting(u"Settlement"_s, u"Gross Settlement"_s, u"Settlement Offer"_s, u"90,000.00"_s);
     c.addAccounting(
         LinesOfText(u"Hospital"_s, 30), u"Hosp/Med Exps"_s, u"Medical Expenses"_s, u"4,000.00"_s);
     c.addAccounting(LinesOfText(u"Therapy"_s, 10), QString(), u"Other Expenses"_s, u"500.00"_s);
     c.addAccounting(LinesOfText(u"Depositions"_s, 40), u"Suit Expenses"_s, QString(), u"800.00"_s);
     c.addTime(u"Conference"_s, u"05/01/2024"_s, u"2.50"_s, u"$300.00"_s);
-    c.store().NoOfForm15_7 = 2;
-    c.store().NoOfForm22_3 = 2;
-    c.store().NoOfCPID = 2;
+    c.store().NoOfForm15_7() = 2;
+    c.store().NoOfForm22_3() = 2;
+    c.store().NoOfCPID() = 2;
     for (const int check : {4, 6, 10, 13, 15, 17, 21, 29, 31})
         c.check(1, check);
     for (const int check : {4, 6, 8, 10, 13})
@@ -77,8 +72,8 @@ void buildFullCase(CalcCase &c)
     for (const int page : {9, 11, 13, 35, 36})
         for (const int check : {1, 7, 12, 16, 17, 18, 19, 22, 26, 27, 30})
             c.check(page, check);
-    c.overrideAnswer(1, 5, u"by hand"_s);
-    c.overrideAnswer(3, 6, u"signed by hand"_s);
+    c.overrideAnswer(1, Page01::TotalSettlement, u"by hand"_s);
+    c.overrideAnswer(3, Page03::Signer3, u"signed by hand"_s);
     c.overrideAnswer(13, 31, u"1,000.00"_s);
 }
 
@@ -111,8 +106,8 @@ void TestCalcDriver::secondRunChangesNothing()
     buildFullCase(c);
     c.calculate();
     QCOMPARE(recorder.codes(), QList<int>());
-    QCOMPARE(c.store().NoOfForm14_2, 3); // the lists do reach their continuation copies
-    QCOMPARE(c.store().NoOfMedExps, 2);
+    QCOMPARE(c.store().NoOfForm14_2(), 3); // the lists do reach their continuation copies
+    QCOMPARE(c.store().NoOfMedExps(), 2);
     const StoreSnapshot first = TakeSnapshot(c.store());
     c.calculate();
     QCOMPARE(FirstDifference(first, TakeSnapshot(c.store())), QString());
@@ -133,7 +128,7 @@ void TestCalcDriver::openWorksheetsAreSavedFirst()
         if (kind == WorksheetKind::Accounting)
             c.addAccounting(u"Settlement"_s, u"Gross Settlement"_s, QString(), u"1,000.00"_s);
         if (kind == WorksheetKind::Kin)
-            c.addKin(u"Widow"_s, {kKin14_0}, u"700.00"_s);
+            c.addKin(u"Widow"_s, {KinColumn::Form14_0Kin}, u"700.00"_s);
         if (kind == WorksheetKind::Time)
             c.addTime(u"Call"_s, u"1/2/2024"_s, u"2.00"_s, u"100.00"_s);
     };
@@ -145,7 +140,7 @@ void TestCalcDriver::openWorksheetsAreSavedFirst()
     QCOMPARE(c.store().TtlWDSettlement, 1000.0);
     QCOMPARE(c.store().WDAllocation, 700.0);
     QCOMPARE(c.store().TimeServiceTotal, 200.0);
-    QCOMPARE(c.text(2, 2), u"Widow"_s);
+    QCOMPARE(c.text(2, Page02::Kin1Name), u"Widow"_s);
 }
 
 void TestCalcDriver::reentryOnlySavesOpenWorksheets()
@@ -155,7 +150,7 @@ void TestCalcDriver::reentryOnlySavesOpenWorksheets()
     // A bad amount read in the first step and a bad override read by page 13: two messages,
     // during each of which the screen asks for another calculation.
     c.addAccounting(u"Refund"_s, u"Gross Settlement"_s, QString(), u"12.3.4"_s);
-    c.overrideAnswer(13, 31, u"a thousand"_s);
+    c.overrideAnswer(13, Page13::OtherDistribution, u"a thousand"_s);
     {
         ErrorRecorder quiet;
         c.calculate();
@@ -178,7 +173,7 @@ void TestCalcDriver::reentryOnlySavesOpenWorksheets()
         // The nested call still brings the open kin window's new row into the grid.
         windows.onSave = [&c](WorksheetKind kind) {
             if (kind == WorksheetKind::Kin)
-                c.addKin(u"Typed during the message"_s, {kKin14_0}, u"5.00"_s);
+                c.addKin(u"Typed during the message"_s, {KinColumn::Form14_0Kin}, u"5.00"_s);
         };
         c.calculate();
         windows.onSave = nullptr;
@@ -205,8 +200,8 @@ void TestCalcDriver::reentrySavingAShorterKinList()
     // During a message of page 13 the open kin window gives the grid a shorter list; the run
     // under way still has the continuation pages of form 14.0 and 14.2 to fill.
     CalcCase c;
-    c.addPersons(40, {kKin14_0, kEntry14_2});
-    c.overrideAnswer(13, 31, u"a thousand"_s);
+    c.addPersons(40, {KinColumn::Form14_0Kin, KinColumn::Form14_2});
+    c.overrideAnswer(13, Page13::OtherDistribution, u"a thousand"_s);
     FakeWorksheetWindows windows;
     bool shortened = false;
     bool nested = false;
@@ -227,14 +222,14 @@ void TestCalcDriver::reentrySavingAShorterKinList()
     c.grids().openWindows = nullptr;
     QVERIFY(shortened);
     // The run finished with the list it began with.
-    QCOMPARE(c.store().NoOfForm14_0a, 3);
-    QCOMPARE(c.text(18, 6, 2), Person::name(38));
-    QCOMPARE(c.text(4, 6, 2), Person::name(23));
+    QCOMPARE(c.store().NoOfForm14_0a(), 3);
+    QCOMPARE(c.text(18, Page18::Person1Name, 2), Person::name(38));
+    QCOMPARE(c.text(4, Page20::Person1Name, 2), Person::name(23));
     // The next run lists the three that are left.
     c.calculate();
-    QCOMPARE(c.store().NoOfForm14_0a, 1);
-    QCOMPARE(c.text(18, 6), Person::name(2));
-    QCOMPARE(c.text(18, 12), QString());
+    QCOMPARE(c.store().NoOfForm14_0a(), 1);
+    QCOMPARE(c.text(18, Page18::Person1Name), Person::name(2));
+    QCOMPARE(c.text(18, Page18::Person2Name), QString());
 }
 
 void TestCalcDriver::reentrySavingWorksheetsDuringTheTotals()
@@ -244,8 +239,8 @@ void TestCalcDriver::reentrySavingWorksheetsDuringTheTotals()
     CalcCase c;
     c.addAccounting(u"Settlement"_s, u"Gross Settlement"_s, u"Settlement Offer"_s, u"900.00"_s);
     c.addAccounting(u"Refund"_s, u"Suit Expenses"_s, u"Suit Expenses"_s, u"12.3.4"_s);
-    c.addKin(u"Widow"_s, {kKin14_0}, u"100.00"_s);
-    c.addKin(u"Son"_s, {kKin14_0, kSurvivor14_0}, u"half"_s);
+    c.addKin(u"Widow"_s, {KinColumn::Form14_0Kin}, u"100.00"_s);
+    c.addKin(u"Son"_s, {KinColumn::Form14_0Kin, KinColumn::Form14_0Survivor}, u"half"_s);
     FakeWorksheetWindows windows;
     bool nested = false;
     int reports = 0;
@@ -260,9 +255,9 @@ void TestCalcDriver::reentrySavingWorksheetsDuringTheTotals()
             if (kind != changed)
                 return;
             if (kind == WorksheetKind::Accounting)
-                c.grids().ASchedList.setCell(2, 1, QString());
+                c.grids().ASchedList.setCell(AccountingColumn::MinorsCategory, 1, QString());
             else
-                c.grids().KSchedList.setCell(kSurvivor14_0, 1, QString());
+                c.grids().KSchedList.setCell(KinColumn::Form14_0Survivor, 1, QString());
         };
         c.calculate();
         windows.onSave = nullptr;
@@ -316,17 +311,18 @@ void TestCalcDriver::errFlag()
     if (trouble == u"medical"_s)
         c.addAccounting(u"Clinic"_s, QString(), u"Medical Expenses"_s, u"12.3.4"_s);
     if (trouble == u"kin"_s)
-        c.addKin(u"Widow"_s, {kKin14_0, kEntry14_2, kReport14_3}, u"half"_s);
+        c.addKin(u"Widow"_s, {KinColumn::Form14_0Kin, KinColumn::Form14_2, KinColumn::Form14_3},
+            u"half"_s);
     if (trouble == u"hours"_s)
         c.addTime(u"Call"_s, QString(), u"two"_s, u"100.00"_s);
     if (trouble == u"rate"_s)
         c.addTime(u"Call"_s, QString(), u"2.00"_s, u"1..5"_s);
     if (trouble == u"1785 kin"_s)
-        c.addPersons(1785, {kKin14_0});
+        c.addPersons(1785, {KinColumn::Form14_0Kin});
     if (trouble == u"old flag"_s)
         c.store().ErrFlag = true;
     if (trouble.contains(u"P13[31]"_s))
-        c.overrideAnswer(13, 31, u"eight thousand"_s);
+        c.overrideAnswer(13, Page13::OtherDistribution, u"eight thousand"_s);
     if (trouble == u"P36[42]"_s)
         c.set(36, 42, u"1,000.00 paid"_s);
 
@@ -335,7 +331,7 @@ void TestCalcDriver::errFlag()
     QCOMPARE(recorder.codes(), codes);
     QCOMPARE(c.store().ErrFlag, flag);
     // The run went on to the end either way.
-    QCOMPARE(c.text(36, 5), u"100.00"_s);
+    QCOMPARE(c.text(36, Page36::GrossSettlement), u"100.00"_s);
 }
 
 void TestCalcDriver::newCaseRunsWithoutMessage()
@@ -351,14 +347,14 @@ void TestCalcDriver::newCaseRunsWithoutMessage()
     QCOMPARE(recorder.codes(), QList<int>());
     QVERIFY(!c.store().ErrFlag);
 
-    for (const NamedCounter &counter : kCounterFields) {
-        const QString name = QString::fromUtf16(counter.name);
+    for (const auto &[counter, counterName] : kCopyCounters) {
+        const QString name = QString::fromUtf16(counterName);
         int expected = 1;
         if (name.startsWith(u"NoOfForm14_0"_s))
             expected = 0; // the first two persons go on the back of the form
         else if (name == u"NoOfForm15_7"_s || name == u"NoOfForm22_3"_s || name == u"NoOfCPID"_s)
             expected = 0; // the user's copies: none yet
-        QVERIFY2(c.store().*counter.field == expected, qPrintable(name));
+        QVERIFY2(c.store().counter(counter) == expected, qPrintable(name));
     }
     for (const NamedTotal &total : kTotalFields)
         QVERIFY2(c.store().*total.field == 0.0, qPrintable(QString::fromUtf16(total.name)));
@@ -394,9 +390,9 @@ void TestCalcDriver::userCopyCountersAtZeroLeavePagesAlone()
     for (int index = 0; index < AnswerCount(page); ++index)
         c.set(page, index, u"left alone"_s);
     qint32 *count = nullptr;
-    for (const NamedCounter &named : kCounterFields) {
+    for (const NamedCopyCounter &named : kCopyCounters) {
         if (QString::fromUtf16(named.name) == counter)
-            count = &(c.store().*named.field);
+            count = &c.store().counter(named.counter);
     }
     QVERIFY(count);
     QCOMPARE(*count, 0);
@@ -412,17 +408,17 @@ void TestCalcDriver::userCopyCountersAtZeroLeavePagesAlone()
 void TestCalcDriver::counterPastTheStoreRunsTheCopiesItHolds()
 {
     CalcCase c;
-    c.addPersons(1785, {kKin14_0});
+    c.addPersons(1785, {KinColumn::Form14_0Kin});
     ErrorRecorder recorder;
     c.calculate();
     QCOMPARE(recorder.codes(), QList<int> {12010});
-    QCOMPARE(c.store().NoOfForm14_0a, 100);
+    QCOMPARE(c.store().NoOfForm14_0a(), 100);
     // The last copy the store holds lists persons 1784 on; nothing beyond it is touched.
-    QCOMPARE(c.text(18, 4, 99), u"100"_s);
-    QCOMPARE(c.text(18, 5, 99), u"100"_s);
-    QCOMPARE(c.text(18, 6, 99), Person::name(1784));
-    QCOMPARE(c.text(18, 12, 99), QString());
-    QCOMPARE(c.text(18, 6, 98), Person::name(1766));
+    QCOMPARE(c.text(18, Page18::SheetNumber, 99), u"100"_s);
+    QCOMPARE(c.text(18, Page18::SheetCount, 99), u"100"_s);
+    QCOMPARE(c.text(18, Page18::Person1Name, 99), Person::name(1784));
+    QCOMPARE(c.text(18, Page18::Person2Name, 99), QString());
+    QCOMPARE(c.text(18, Page18::Person1Name, 98), Person::name(1766));
 }
 
 void TestCalcDriver::busyCursorAroundEveryRun()
@@ -441,7 +437,8 @@ void TestCalcDriver::refusedCopyEndsTheRunAndTheNextOneRuns()
     for (int i = 0; i <= 24; ++i)
         c.setG(i, u"general %1"_s.arg(i));
     c.addAccounting(u"Settlement"_s, u"Gross Settlement"_s, QString(), u"5,000.00"_s);
-    c.addPersons(1784, {kKin14_0}); // 99 continuation sheets: the store has no copy 99 to give
+    c.addPersons(
+        1784, {KinColumn::Form14_0Kin}); // 99 continuation sheets: the store has no copy 99 to give
     BusyCursorRecorder cursor;
     ErrorRecorder recorder;
     QVERIFY_THROWS_EXCEPTION(CommandAborted, c.calculate());
@@ -449,20 +446,20 @@ void TestCalcDriver::refusedCopyEndsTheRunAndTheNextOneRuns()
     QCOMPARE(cursor.states, (QList<bool> {true, false}));
     // The totals came before the counter; the pages after it were never reached.
     QCOMPARE(c.store().TtlWDSettlement, 5000.0);
-    QCOMPARE(c.text(1, 0), QString());
+    QCOMPARE(c.text(1, Page01::CourtCounty), QString());
     QCOMPARE(c.store().PgCt(18), 0);
     QVERIFY(c.store().ErrFlag);
 
     // The flag of the running calculation was cleared: the next call calculates.
     for (int row = 3; row < 1784; ++row)
-        c.unmark(row, kKin14_0);
+        c.unmark(row, KinColumn::Form14_0Kin);
     recorder.clear();
     c.calculate();
     QCOMPARE(recorder.codes(), QList<int>());
     QCOMPARE(cursor.states, (QList<bool> {true, false, true, false}));
-    QCOMPARE(c.store().NoOfForm14_0a, 1);
-    QCOMPARE(c.text(18, 6), Person::name(2));
-    QCOMPARE(c.text(1, 0), u"GENERAL 3"_s);
+    QCOMPARE(c.store().NoOfForm14_0a(), 1);
+    QCOMPARE(c.text(18, Page18::Person1Name), Person::name(2));
+    QCOMPARE(c.text(1, Page01::CourtCounty), u"GENERAL 3"_s);
     QVERIFY(!c.store().ErrFlag);
 }
 

@@ -1,3 +1,4 @@
+#include "answers/answernames.h"
 #include "calccase.h"
 #include "errorrecorder.h"
 
@@ -6,14 +7,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Kin worksheet columns that mark a person for a form.
-constexpr int kKin14_0 = 5;
-constexpr int kSurvivor14_0 = 6;
-constexpr int kWaiver14_1 = 7;
-constexpr int kEntry14_2 = 8;
-constexpr int kReport14_3 = 9;
-constexpr int kWaiver22_1 = 11;
 
 const QString kByHand = u"typed by hand"_s;
 
@@ -28,7 +21,7 @@ QString upperGeneral(int index)
 }
 QString clientNames()
 {
-    return general(19) + u" | "_s + general(24);
+    return general(Page00::ClientName) + u" | "_s + general(Page00::SecondClientName);
 }
 
 void fillGeneral(CalcCase &c)
@@ -62,8 +55,8 @@ void addFigures(CalcCase &c)
     };
     for (const QStringList &row : rows)
         c.addAccounting(u"Item"_s, row.at(0), row.at(1), row.at(2));
-    c.addKin(u"Widow"_s, {kKin14_0}, u"40,000.00"_s);
-    c.addKin(u"Estate"_s, {kSurvivor14_0}, u"10,000.00"_s);
+    c.addKin(u"Widow"_s, {KinColumn::Form14_0Kin}, u"40,000.00"_s);
+    c.addKin(u"Estate"_s, {KinColumn::Form14_0Survivor}, u"10,000.00"_s);
 }
 
 QString userAnswer(int page, int index)
@@ -79,8 +72,8 @@ void standardCase(CalcCase &c)
     addFigures(c);
     for (const int index : {10, 13, 15, 16, 18})
         c.set(8, index, userAnswer(8, index));
-    c.check(9, 12);
-    c.check(9, 16);
+    c.check(9, Page09::DeliveredToParents);
+    c.check(9, Page09::Deposited);
 }
 
 struct AnswerCheck
@@ -93,12 +86,12 @@ struct AnswerCheck
 };
 
 // "page/copy/index=text", or "page/copy/first-last=text" for a range of answers.
-AnswerCheck parseCheck(const QString &spec)
+AnswerCheck parseCheck(const QString &expectation)
 {
-    const QString place = spec.section(u'=', 0, 0);
+    const QString place = expectation.section(u'=', 0, 0);
     const QString answers = place.section(u'/', 2, 2);
     AnswerCheck check {place.section(u'/', 0, 0).toInt(), place.section(u'/', 1, 1).toInt(),
-        answers.section(u'-', 0, 0).toInt(), 0, spec.section(u'=', 1)};
+        answers.section(u'-', 0, 0).toInt(), 0, expectation.section(u'=', 1)};
     check.last = answers.contains(u'-') ? answers.section(u'-', 1, 1).toInt() : check.first;
     return check;
 }
@@ -106,8 +99,8 @@ AnswerCheck parseCheck(const QString &spec)
 QString mismatches(CalcCase &c, const QStringList &checks)
 {
     QString found;
-    for (const QString &spec : checks) {
-        const AnswerCheck check = parseCheck(spec);
+    for (const QString &expectation : checks) {
+        const AnswerCheck check = parseCheck(expectation);
         for (int index = check.first; index <= check.last; ++index) {
             const QString actual = c.text(check.page, index, check.copy);
             if (actual != check.text)
@@ -186,17 +179,19 @@ void TestCalcPages::captions()
 
     CalcCase c;
     fillGeneral(c);
-    c.addPersons(8, {kKin14_0, kSurvivor14_0, kWaiver14_1, kEntry14_2, kReport14_3, kWaiver22_1});
-    c.store().NoOfForm15_7 = 2;
-    c.store().NoOfForm22_3 = 2;
-    c.store().NoOfCPID = 2;
+    c.addPersons(8,
+        {KinColumn::Form14_0Kin, KinColumn::Form14_0Survivor, KinColumn::Form14_1,
+            KinColumn::Form14_2, KinColumn::Form14_3, KinColumn::Form22_1});
+    c.store().NoOfForm15_7() = 2;
+    c.store().NoOfForm22_3() = 2;
+    c.store().NoOfCPID() = 2;
     // Caption writes are never guarded.
-    c.overrideAnswer(page, 0, kByHand, copy);
+    c.overrideAnswer(page, Caption::CourtCounty, kByHand, copy);
     c.calculate();
-    QCOMPARE(c.text(page, 0, copy), upperGeneral(3));
-    QCOMPARE(c.text(page, 1, copy), upperGeneral(1));
-    QCOMPARE(c.text(page, 2, copy), upperGeneral(0));
-    QCOMPARE(c.text(page, 3, copy), upperGeneral(4));
+    QCOMPARE(c.text(page, Caption::CourtCounty, copy), upperGeneral(Page00::CourtCounty));
+    QCOMPARE(c.text(page, Caption::CaseNumber, copy), upperGeneral(Page00::CaseNumber));
+    QCOMPARE(c.text(page, Caption::CaptionName, copy), upperGeneral(Page00::CaptionName));
+    QCOMPARE(c.text(page, Caption::CaptionMatter, copy), upperGeneral(Page00::CaptionMatter));
 }
 
 void TestCalcPages::generalInformationCopies_data()
@@ -213,83 +208,83 @@ void TestCalcPages::generalInformationCopies_data()
         QString expected;
         bool guarded;
     };
-    const QString ward = general(7) + u", "_s + general(9);
+    const QString ward = general(Page00::WardStreet) + u", "_s + general(Page00::WardCity);
     const Row rows[] = {
-        {2, 0, general(4), false},
-        {2, 60, general(14), false},
-        {2, 61, general(18), false},
-        {2, 62, clientNames(), false},
-        {2, 66, general(2), true},
-        {5, 0, general(4), false},
-        {5, 11, general(14), false},
-        {5, 12, general(18), false},
-        {5, 13, general(2), true},
-        {6, 7, general(19), false},
-        {6, 9, general(14), true},
-        {6, 11, general(14), true},
-        {6, 34, general(14), false},
-        {6, 35, general(18), false},
-        {6, 36, clientNames(), false},
-        {7, 0, general(4), false},
-        {7, 3, general(18), true},
-        {7, 4, general(2), true},
-        {8, 4, general(5), false},
-        {8, 5, general(13), false},
-        {8, 6, ward, false},
-        {8, 7, general(6), false},
-        {9, 0, upperGeneral(4), false},
-        {9, 21, general(14), false},
-        {9, 22, general(15), false},
-        {9, 23, general(16), false},
-        {9, 24, general(17), false},
-        {9, 25, general(18), false},
-        {9, 27, clientNames(), false},
-        {9, 28, general(20), false},
-        {9, 29, general(21), false},
-        {9, 30, general(22), false},
-        {9, 34, general(2), true},
-        {11, 34, general(2), true},
-        {13, 7, general(14), true},
-        {13, 9, general(14), true},
-        {13, 33, general(14), false},
-        {13, 34, general(18), false},
-        {13, 35, clientNames(), false},
-        {13, 37, general(2), true},
-        {15, 1, general(14), false},
-        {16, 1, general(14), false},
-        {16, 11, general(19), true},
-        {16, 12, general(24), true},
-        {22, 4, general(14), false},
-        {22, 15, general(14), false},
-        {22, 16, general(15), false},
-        {22, 17, general(16), false},
-        {22, 18, general(17), false},
-        {22, 19, general(18), false},
-        {23, 7, general(14), false},
-        {23, 11, upperGeneral(2), true},
-        {24, 7, upperGeneral(2), true},
-        {25, 7, upperGeneral(2), true},
-        {26, 6, upperGeneral(2), true},
-        {27, 22, clientNames(), false},
-        {27, 26, general(2), true},
-        {32, 55, clientNames(), true},
-        {33, 4, general(5), false},
-        {33, 6, ward, false},
-        {33, 7, general(6), false},
-        {34, 0, upperGeneral(4), false},
-        {34, 21, general(14), false},
-        {34, 25, general(18), false},
-        {34, 27, clientNames(), false},
-        {34, 28, general(20), false},
-        {34, 30, general(22), false},
-        {34, 34, general(2), true},
-        {35, 34, general(2), true},
-        {36, 7, general(14), true},
-        {36, 9, general(14), true},
-        {36, 33, general(14), false},
-        {36, 34, general(18), false},
-        {36, 35, clientNames(), false},
-        {36, 37, general(2), true},
+        {2, Page02::MatterHeading, general(Page00::CaptionMatter), false},
+        {2, Page02::AttorneyName, general(Page00::AttorneyName), false},
+        {2, Page02::AttorneyRegistration, general(Page00::AttorneyRegistration), false},
+        {2, Page02::Applicants, clientNames(), false},
+        {2, Page02::ProbateJudge, general(Page00::ProbateJudge), true},
+        {5, Page05::MatterHeading, general(Page00::CaptionMatter), false},
+        {5, Page05::AttorneyName, general(Page00::AttorneyName), false},
+        {5, Page05::AttorneyRegistration, general(Page00::AttorneyRegistration), false},
+        {5, Page05::ProbateJudge, general(Page00::ProbateJudge), true},
+        {6, Page06::FiduciaryFeesPayee, general(Page00::ClientName), false},
+        {6, Page06::LitigationExpensesPayee, general(Page00::AttorneyName), true},
+        {6, Page06::AttorneyFeesPayee, general(Page00::AttorneyName), true},
+        {6, Page06::AttorneyName, general(Page00::AttorneyName), false},
+        {6, Page06::AttorneyRegistration, general(Page00::AttorneyRegistration), false},
+        {6, Page06::Fiduciaries, clientNames(), false},
+        {7, Page07::MatterHeading, general(Page00::CaptionMatter), false},
+        {7, Page07::AttorneyRegistration, general(Page00::AttorneyRegistration), true},
+        {7, Page07::ProbateJudge, general(Page00::ProbateJudge), true},
+        {8, Page08::WardName, general(Page00::WardName), false},
+        {8, Page08::MinorAge, general(Page00::MinorAge), false},
+        {8, Page08::WardAddress, ward, false},
+        {8, Page08::WardBirthDate, general(Page00::WardBirthDate), false},
+        {9, Page09::MatterHeading, upperGeneral(Page00::CaptionMatter), false},
+        {9, Page09::AttorneyName, general(Page00::AttorneyName), false},
+        {9, Page09::AttorneyStreet, general(Page00::AttorneyStreet), false},
+        {9, Page09::AttorneyCity, general(Page00::AttorneyCity), false},
+        {9, Page09::AttorneyPhone, general(Page00::AttorneyPhone), false},
+        {9, Page09::AttorneyRegistration, general(Page00::AttorneyRegistration), false},
+        {9, Page09::Applicants, clientNames(), false},
+        {9, Page09::ApplicantStreet, general(Page00::ClientStreet), false},
+        {9, Page09::ApplicantCity, general(Page00::ClientCity), false},
+        {9, Page09::ApplicantPhone, general(Page00::ClientPhone), false},
+        {9, Page09::ProbateJudge, general(Page00::ProbateJudge), true},
+        {11, Page11::ProbateJudge, general(Page00::ProbateJudge), true},
+        {13, Page13::MedicalExpensesPayee, general(Page00::AttorneyName), true},
+        {13, Page13::LitigationExpensesPayee, general(Page00::AttorneyName), true},
+        {13, Page13::AttorneyName, general(Page00::AttorneyName), false},
+        {13, Page13::AttorneyRegistration, general(Page00::AttorneyRegistration), false},
+        {13, Page13::Applicants, clientNames(), false},
+        {13, Page13::ProbateJudge, general(Page00::ProbateJudge), true},
+        {15, Page15::AttorneyName, general(Page00::AttorneyName), false},
+        {16, Page16::AttorneyName, general(Page00::AttorneyName), false},
+        {16, Page16::SigningClient, general(Page00::ClientName), true},
+        {16, Page16::SecondSigningClient, general(Page00::SecondClientName), true},
+        {22, Page22::ApplyingAttorney, general(Page00::AttorneyName), false},
+        {22, Page22::AttorneyName, general(Page00::AttorneyName), false},
+        {22, Page22::AttorneyStreet, general(Page00::AttorneyStreet), false},
+        {22, Page22::AttorneyCity, general(Page00::AttorneyCity), false},
+        {22, Page22::AttorneyPhone, general(Page00::AttorneyPhone), false},
+        {22, Page22::AttorneyRegistration, general(Page00::AttorneyRegistration), false},
+        {23, Page23::AttorneyName, general(Page00::AttorneyName), false},
+        {23, Page23::ProbateJudge, upperGeneral(Page00::ProbateJudge), true},
+        {24, Page24::ProbateJudge, upperGeneral(Page00::ProbateJudge), true},
+        {25, Page25::ProbateJudge, upperGeneral(Page00::ProbateJudge), true},
+        {26, Page26::ProbateJudge, upperGeneral(Page00::ProbateJudge), true},
+        {27, Page27::Applicants, clientNames(), false},
+        {27, Page27::ProbateJudge, general(Page00::ProbateJudge), true},
+        {32, Page32::Filer, clientNames(), true},
+        {33, Page33::WardName, general(Page00::WardName), false},
+        {33, Page33::WardAddress, ward, false},
+        {33, Page33::WardBirthDate, general(Page00::WardBirthDate), false},
+        {34, Page34::MatterHeading, upperGeneral(Page00::CaptionMatter), false},
+        {34, Page34::AttorneyName, general(Page00::AttorneyName), false},
+        {34, Page34::AttorneyRegistration, general(Page00::AttorneyRegistration), false},
+        {34, Page34::Applicants, clientNames(), false},
+        {34, Page34::ApplicantStreet, general(Page00::ClientStreet), false},
+        {34, Page34::ApplicantPhone, general(Page00::ClientPhone), false},
+        {34, Page34::ProbateJudge, general(Page00::ProbateJudge), true},
+        {35, Page35::ProbateJudge, general(Page00::ProbateJudge), true},
+        {36, Page36::MedicalExpensesPayee, general(Page00::AttorneyName), true},
+        {36, Page36::LitigationExpensesPayee, general(Page00::AttorneyName), true},
+        {36, Page36::AttorneyName, general(Page00::AttorneyName), false},
+        {36, Page36::AttorneyRegistration, general(Page00::AttorneyRegistration), false},
+        {36, Page36::Applicants, clientNames(), false},
+        {36, Page36::ProbateJudge, general(Page00::ProbateJudge), true},
     };
     for (const Row &row : rows)
         QTest::addRow("P%d[%d]", row.page, row.index)
@@ -305,18 +300,18 @@ void TestCalcPages::generalInformationCopies()
 
     CalcCase c;
     fillGeneral(c);
-    c.store().NoOfForm15_7 = 1;
-    c.store().NoOfCPID = 1;
+    c.store().NoOfForm15_7() = 1;
+    c.store().NoOfCPID() = 1;
     c.calculate();
     QCOMPARE(c.text(page, index), expected);
 
     // Copied unchanged, blanks and all.
-    c.setG(14, u"  Nathaniel R. Pryce  "_s);
+    c.setG(Page00::AttorneyName, u"  Nathaniel R. Pryce  "_s);
     c.calculate();
-    if (expected == general(14))
+    if (expected == general(Page00::AttorneyName))
         QCOMPARE(c.text(page, index), u"  Nathaniel R. Pryce  "_s);
 
-    c.setG(14, general(14));
+    c.setG(Page00::AttorneyName, general(Page00::AttorneyName));
     c.overrideAnswer(page, index, kByHand);
     c.calculate();
     QCOMPARE(c.text(page, index), guarded ? kByHand : expected);
@@ -332,15 +327,17 @@ void TestCalcPages::clientNamesWithoutSecondClient()
 {
     CalcCase c;
     fillGeneral(c);
-    c.setG(24, QString());
-    c.store().NoOfForm15_7 = 1;
-    c.store().NoOfCPID = 1;
+    c.setG(Page00::SecondClientName, QString());
+    c.store().NoOfForm15_7() = 1;
+    c.store().NoOfCPID() = 1;
     c.calculate();
-    const QList<std::pair<int, int>> places
-        = {{2, 62}, {6, 36}, {9, 27}, {13, 35}, {27, 22}, {32, 55}, {34, 27}, {36, 35}};
+    const QList<std::pair<int, int>> places = {{2, Page02::Applicants}, {6, Page06::Fiduciaries},
+        {9, Page09::Applicants}, {13, Page13::Applicants}, {27, Page27::Applicants},
+        {32, Page32::Filer}, {34, Page34::Applicants}, {36, Page36::Applicants}};
     for (const auto &[page, index] : places)
-        QVERIFY2(c.text(page, index) == general(19), qPrintable(u"P%1[%2]"_s.arg(page).arg(index)));
-    QCOMPARE(c.text(16, 12), QString());
+        QVERIFY2(c.text(page, index) == general(Page00::ClientName),
+            qPrintable(u"P%1[%2]"_s.arg(page).arg(index)));
+    QCOMPARE(c.text(16, Page16::SecondSigningClient), QString());
 }
 
 void TestCalcPages::checkAndAmountPairs_data()
@@ -494,77 +491,78 @@ void TestCalcPages::personLists_data()
     QTest::addColumn<QStringList>("checks"); // "page/copy/index=text" or ".../first-last=text"
 
     // Form 14.0: two kin and two survival claimants on the back, 18 on each continuation sheet.
-    QTest::newRow("14.0 kin, none") << kKin14_0 << 0 << QStringList {u"2/0/1="_s, u"2/0/2-13="_s};
+    QTest::newRow("14.0 kin, none")
+        << int(KinColumn::Form14_0Kin) << 0 << QStringList {u"2/0/1="_s, u"2/0/2-13="_s};
     QTest::newRow("14.0 kin, one")
-        << kKin14_0 << 1
+        << int(KinColumn::Form14_0Kin) << 1
         << QStringList {u"2/0/1=X"_s, u"2/0/2=Person 0"_s, u"2/0/3=1 Elm Street"_s,
                u"2/0/4=Akron, Ohio 44300"_s, u"2/0/5=Daughter"_s, u"2/0/6=01/1/1980"_s,
                u"2/0/7=1,000.00"_s, u"2/0/8-13="_s};
-    QTest::newRow("14.0 kin, two")
-        << kKin14_0 << 2 << QStringList {u"2/0/8=Person 1"_s, u"2/0/13=2,000.00"_s};
+    QTest::newRow("14.0 kin, two") << int(KinColumn::Form14_0Kin) << 2
+                                   << QStringList {u"2/0/8=Person 1"_s, u"2/0/13=2,000.00"_s};
     QTest::newRow("14.0 kin, three")
-        << kKin14_0 << 3
+        << int(KinColumn::Form14_0Kin) << 3
         << QStringList {u"2/0/8=Person 1"_s, u"18/0/4=1"_s, u"18/0/5=1"_s, u"18/0/6=Person 2"_s,
                u"18/0/7=3 Elm Street"_s, u"18/0/10=01/3/1980"_s, u"18/0/11=3,000.00"_s,
                u"18/0/12-113="_s};
-    QTest::newRow("14.0 kin, 20") << kKin14_0 << 20
+    QTest::newRow("14.0 kin, 20") << int(KinColumn::Form14_0Kin) << 20
                                   << QStringList {u"18/0/5=1"_s, u"18/0/6=Person 2"_s,
                                          u"18/0/108=Person 19"_s, u"18/0/113=20,000.00"_s};
-    QTest::newRow("14.0 kin, 21") << kKin14_0 << 21
+    QTest::newRow("14.0 kin, 21") << int(KinColumn::Form14_0Kin) << 21
                                   << QStringList {u"18/0/4=1"_s, u"18/0/5=2"_s,
                                          u"18/0/108=Person 19"_s, u"18/1/4=2"_s, u"18/1/5=2"_s,
                                          u"18/1/6=Person 20"_s, u"18/1/11=21,000.00"_s,
                                          u"18/1/12-113="_s};
     QTest::newRow("14.0 survivors, none")
-        << kSurvivor14_0 << 0 << QStringList {u"2/0/32="_s, u"2/0/33-42="_s};
+        << int(KinColumn::Form14_0Survivor) << 0 << QStringList {u"2/0/32="_s, u"2/0/33-42="_s};
     QTest::newRow("14.0 survivors, two")
-        << kSurvivor14_0 << 2
+        << int(KinColumn::Form14_0Survivor) << 2
         << QStringList {u"2/0/32=X"_s, u"2/0/33=Person 0"_s, u"2/0/37=01/1/1980"_s,
                u"2/0/38=Person 1"_s, u"2/0/42=01/2/1980"_s};
     QTest::newRow("14.0 survivors, three")
-        << kSurvivor14_0 << 3
+        << int(KinColumn::Form14_0Survivor) << 3
         << QStringList {u"19/0/4=1"_s, u"19/0/5=1"_s, u"19/0/6=Person 2"_s, u"19/0/10=01/3/1980"_s,
                u"19/0/11-95="_s};
     QTest::newRow("14.0 survivors, 21")
-        << kSurvivor14_0 << 21
+        << int(KinColumn::Form14_0Survivor) << 21
         << QStringList {u"19/0/5=2"_s, u"19/0/91=Person 19"_s, u"19/0/95=01/20/1980"_s,
                u"19/1/4=2"_s, u"19/1/6=Person 20"_s, u"19/1/11-95="_s};
 
     // Waivers: 34 names to a copy.
-    QTest::newRow("14.1, 34") << kWaiver14_1 << 34
+    QTest::newRow("14.1, 34") << int(KinColumn::Form14_1) << 34
                               << QStringList {u"3/0/4=Person 0"_s, u"3/0/37=Person 33"_s};
-    QTest::newRow("14.1, 35") << kWaiver14_1 << 35
+    QTest::newRow("14.1, 35") << int(KinColumn::Form14_1) << 35
                               << QStringList {
                                      u"3/0/37=Person 33"_s, u"3/1/4=Person 34"_s, u"3/1/5-37="_s};
-    QTest::newRow("22.1, 35") << kWaiver22_1 << 35
+    QTest::newRow("22.1, 35") << int(KinColumn::Form22_1) << 35
                               << QStringList {u"10/0/4=Person 0"_s, u"10/0/37=Person 33"_s,
                                      u"10/1/4=Person 34"_s, u"10/1/5-37="_s};
 
     // Form 14.2: five persons on the front, 18 on each continuation copy.
-    QTest::newRow("14.2, 5") << kEntry14_2 << 5
+    QTest::newRow("14.2, 5") << int(KinColumn::Form14_2) << 5
                              << QStringList {u"4/0/19=Person 0"_s, u"4/0/24=1,000.00"_s,
                                     u"4/0/43=Person 4"_s, u"4/0/48=5,000.00"_s};
-    QTest::newRow("14.2, 6") << kEntry14_2 << 6
+    QTest::newRow("14.2, 6") << int(KinColumn::Form14_2) << 6
                              << QStringList {u"4/0/43=Person 4"_s, u"4/1/4=1"_s, u"4/1/5=1"_s,
                                     u"4/1/6=Person 5"_s, u"4/1/7=6 Elm Street"_s,
                                     u"4/1/8=Akron, Ohio 44305"_s, u"4/1/9=Son"_s,
                                     u"4/1/10=01/6/1980"_s, u"4/1/11=6,000.00"_s, u"4/1/12-113="_s};
-    QTest::newRow("14.2, 23") << kEntry14_2 << 23
+    QTest::newRow("14.2, 23") << int(KinColumn::Form14_2) << 23
                               << QStringList {u"4/1/108=Person 22"_s, u"4/1/113=23,000.00"_s};
-    QTest::newRow("14.2, 24") << kEntry14_2 << 24
+    QTest::newRow("14.2, 24") << int(KinColumn::Form14_2) << 24
                               << QStringList {u"4/1/5=2"_s, u"4/2/4=2"_s, u"4/2/5=2"_s,
                                      u"4/2/6=Person 23"_s, u"4/2/12-113="_s};
 
     // Form 14.3: seven persons on the front, 39 on each continuation copy.
-    QTest::newRow("14.3, 7") << kReport14_3 << 7
+    QTest::newRow("14.3, 7") << int(KinColumn::Form14_3) << 7
                              << QStringList {u"6/0/16=Person 0"_s, u"6/0/17=1,000.00"_s,
                                     u"6/0/28=Person 6"_s, u"6/0/29=7,000.00"_s};
-    QTest::newRow("14.3, 8") << kReport14_3 << 8
+    QTest::newRow("14.3, 8") << int(KinColumn::Form14_3) << 8
                              << QStringList {u"6/1/4=1"_s, u"6/1/5=1"_s, u"6/1/6=Person 7"_s,
                                     u"6/1/7=8,000.00"_s, u"6/1/8-83="_s};
-    QTest::newRow("14.3, 46") << kReport14_3 << 46
+    QTest::newRow("14.3, 46") << int(KinColumn::Form14_3) << 46
                               << QStringList {u"6/1/82=Person 45"_s, u"6/1/83=46,000.00"_s};
-    QTest::newRow("14.3, 47") << kReport14_3 << 47
+    QTest::newRow("14.3, 47") << int(KinColumn::Form14_3) << 47
                               << QStringList {u"6/1/5=2"_s, u"6/2/4=2"_s, u"6/2/5=2"_s,
                                      u"6/2/6=Person 46"_s, u"6/2/8-83="_s};
 }
@@ -579,8 +577,8 @@ void TestCalcPages::personLists()
     c.addPersons(persons, {column});
     c.calculate(); // the copies in use exist from here on
     // What an earlier, longer list left behind is cleared.
-    for (const QString &spec : checks) {
-        const AnswerCheck check = parseCheck(spec);
+    for (const QString &expectation : checks) {
+        const AnswerCheck check = parseCheck(expectation);
         if (check.first != check.last)
             for (int index = check.first; index <= check.last; ++index)
                 c.set(check.page, index, u"left from a longer list"_s, check.copy);
@@ -592,28 +590,28 @@ void TestCalcPages::personLists()
 void TestCalcPages::personListsSkipUnmarkedRows()
 {
     CalcCase c;
-    c.addKin(u"First"_s, {kKin14_0, kEntry14_2});
-    c.addKin(u"Not listed"_s, {kSurvivor14_0});
+    c.addKin(u"First"_s, {KinColumn::Form14_0Kin, KinColumn::Form14_2});
+    c.addKin(u"Not listed"_s, {KinColumn::Form14_0Survivor});
     c.addKin(u"Lower-case mark"_s, {});
-    c.grids().KSchedList.setCell(kKin14_0, 2, u"x"_s);
+    c.grids().KSchedList.setCell(KinColumn::Form14_0Kin, 2, u"x"_s);
     c.addKin(u"Marked with a blank"_s, {});
-    c.grids().KSchedList.setCell(kKin14_0, 3, u"X "_s);
-    c.addKin(u"Second"_s, {kKin14_0, kEntry14_2});
+    c.grids().KSchedList.setCell(KinColumn::Form14_0Kin, 3, u"X "_s);
+    c.addKin(u"Second"_s, {KinColumn::Form14_0Kin, KinColumn::Form14_2});
     c.calculate();
-    QCOMPARE(c.text(2, 2), u"First"_s);
-    QCOMPARE(c.text(2, 8), u"Second"_s);
-    QCOMPARE(c.text(2, 33), u"Not listed"_s);
-    QCOMPARE(c.text(4, 19), u"First"_s);
-    QCOMPARE(c.text(4, 25), u"Second"_s);
-    QCOMPARE(c.store().NoOfForm14_0a, 0);
+    QCOMPARE(c.text(2, Page02::Kin1Name), u"First"_s);
+    QCOMPARE(c.text(2, Page02::Kin2Name), u"Second"_s);
+    QCOMPARE(c.text(2, Page02::Survivor1Name), u"Not listed"_s);
+    QCOMPARE(c.text(4, Page04::Beneficiary1Name), u"First"_s);
+    QCOMPARE(c.text(4, Page04::Beneficiary2Name), u"Second"_s);
+    QCOMPARE(c.store().NoOfForm14_0a(), 0);
 }
 
 void TestCalcPages::waiverNamesAreGuarded_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("column");
-    QTest::newRow("14.1") << 3 << kWaiver14_1;
-    QTest::newRow("22.1") << 10 << kWaiver22_1;
+    QTest::newRow("14.1") << 3 << int(KinColumn::Form14_1);
+    QTest::newRow("22.1") << 10 << int(KinColumn::Form22_1);
 }
 
 void TestCalcPages::waiverNamesAreGuarded()
@@ -640,7 +638,7 @@ void TestCalcPages::waiverNamesAreGuarded()
 void TestCalcPages::otherPersonAnswersAreNotGuarded()
 {
     CalcCase c;
-    c.addPersons(6, {kKin14_0, kEntry14_2, kReport14_3});
+    c.addPersons(6, {KinColumn::Form14_0Kin, KinColumn::Form14_2, KinColumn::Form14_3});
     c.calculate();
     const QStringList places = {u"2/0/2"_s, u"18/0/6"_s, u"4/0/19"_s, u"4/1/6"_s, u"6/0/16"_s};
     for (const QString &place : places) {
@@ -648,30 +646,30 @@ void TestCalcPages::otherPersonAnswersAreNotGuarded()
         c.overrideAnswer(at.page, at.first, kByHand, at.copy);
     }
     c.calculate();
-    QCOMPARE(c.text(2, 2), Person::name(0));
-    QCOMPARE(c.text(18, 6), Person::name(2));
-    QCOMPARE(c.text(4, 19), Person::name(0));
-    QCOMPARE(c.text(4, 6, 1), Person::name(5));
-    QCOMPARE(c.text(6, 16), Person::name(0));
+    QCOMPARE(c.text(2, Page02::Kin1Name), Person::name(0));
+    QCOMPARE(c.text(18, Page18::Person1Name), Person::name(2));
+    QCOMPARE(c.text(4, Page04::Beneficiary1Name), Person::name(0));
+    QCOMPARE(c.text(4, Page20::Person1Name, 1), Person::name(5));
+    QCOMPARE(c.text(6, Page06::Beneficiary1Name), Person::name(0));
 }
 
 void TestCalcPages::form14_0BackMarks()
 {
     CalcCase c;
-    c.addPersons(2, {kKin14_0, kSurvivor14_0});
+    c.addPersons(2, {KinColumn::Form14_0Kin, KinColumn::Form14_0Survivor});
     c.overrideAnswer(2, 1, QString());
-    c.overrideAnswer(2, 32, u"X"_s);
+    c.overrideAnswer(2, Page02::SurvivorsListed, u"X"_s);
     c.calculate();
-    QCOMPARE(c.text(2, 1), QString());
-    QCOMPARE(c.text(2, 2), Person::name(0));
-    QCOMPARE(c.text(2, 32), u"X"_s);
+    QCOMPARE(c.text(2, Page02::KinListed), QString());
+    QCOMPARE(c.text(2, Page02::Kin1Name), Person::name(0));
+    QCOMPARE(c.text(2, Page02::SurvivorsListed), u"X"_s);
 
     // Unmarked everyone: the overridden box stays ticked, the list is emptied.
-    c.unmark(0, kSurvivor14_0);
-    c.unmark(1, kSurvivor14_0);
+    c.unmark(0, KinColumn::Form14_0Survivor);
+    c.unmark(1, KinColumn::Form14_0Survivor);
     c.calculate();
-    QCOMPARE(c.text(2, 32), u"X"_s);
-    QCOMPARE(c.text(2, 33), QString());
+    QCOMPARE(c.text(2, Page02::SurvivorsListed), u"X"_s);
+    QCOMPARE(c.text(2, Page02::Survivor1Name), QString());
 }
 
 void TestCalcPages::form14_3Front()
@@ -679,8 +677,8 @@ void TestCalcPages::form14_3Front()
     CalcCase c;
     fillGeneral(c);
     addFigures(c);
-    c.overrideAnswer(6, 14, kByHand); // amounts of this page are not guarded
-    c.set(6, 20, u"a name from before"_s);
+    c.overrideAnswer(6, Page06::TotalPayments, kByHand); // amounts of this page are not guarded
+    c.set(6, Page06::Beneficiary3Name, u"a name from before"_s);
     c.calculate();
     const QStringList checks = {
         u"6/0/5=100,000.00"_s,
@@ -718,44 +716,44 @@ void TestCalcPages::form14_3ContinuationWording()
     QFETCH(QString, wording);
 
     CalcCase c;
-    c.addPersons(std::min(onEntry, onReport), {kEntry14_2, kReport14_3});
+    c.addPersons(std::min(onEntry, onReport), {KinColumn::Form14_2, KinColumn::Form14_3});
     if (onEntry > onReport)
-        c.addPersons(onEntry - onReport, {kEntry14_2}, 100);
+        c.addPersons(onEntry - onReport, {KinColumn::Form14_2}, 100);
     else
-        c.addPersons(onReport - onEntry, {kReport14_3}, 100);
-    c.overrideAnswer(6, 30, kByHand);
+        c.addPersons(onReport - onEntry, {KinColumn::Form14_3}, 100);
+    c.overrideAnswer(6, Page06::ContinuationNote, kByHand);
     c.calculate();
-    QCOMPARE(c.text(6, 30), wording);
+    QCOMPARE(c.text(6, Page06::ContinuationNote), wording);
 }
 
 void TestCalcPages::form14_2BackFindings()
 {
     CalcCase c;
-    c.check(5, 1);
-    c.set(5, 2, u"the finding as typed"_s);
-    c.set(5, 3, u"x"_s);
-    c.set(5, 4, u"goes: the box holds x"_s);
-    c.overrideAnswer(5, 6, u"goes: overridden but unticked"_s);
+    c.check(5, Page05::MinorSharesOrdered);
+    c.set(5, Page05::MinorSharesHeld, u"the finding as typed"_s);
+    c.set(5, Page05::ReportTimeSet, u"x"_s);
+    c.set(5, Page05::ReportTime, u"goes: the box holds x"_s);
+    c.overrideAnswer(5, Page05::FurtherOrders, u"goes: overridden but unticked"_s);
     c.calculate();
-    QCOMPARE(c.text(5, 2), u"the finding as typed"_s);
-    QCOMPARE(c.text(5, 4), QString());
-    QCOMPARE(c.text(5, 6), QString());
+    QCOMPARE(c.text(5, Page05::MinorSharesHeld), u"the finding as typed"_s);
+    QCOMPARE(c.text(5, Page05::ReportTime), QString());
+    QCOMPARE(c.text(5, Page05::FurtherOrders), QString());
 
     // Unticking empties the text even when overridden; ticking again does not bring it back.
-    c.overrideAnswer(5, 2, u"the finding as typed"_s);
+    c.overrideAnswer(5, Page05::MinorSharesHeld, u"the finding as typed"_s);
     c.set(5, 1, QString());
     c.calculate();
-    QCOMPARE(c.text(5, 2), QString());
-    c.check(5, 1);
+    QCOMPARE(c.text(5, Page05::MinorSharesHeld), QString());
+    c.check(5, Page05::MinorSharesOrdered);
     c.calculate();
-    QCOMPARE(c.text(5, 2), QString());
+    QCOMPARE(c.text(5, Page05::MinorSharesHeld), QString());
 }
 
 void TestCalcPages::settlementApplicationFronts_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("answer5");
-    QTest::newRow("minor, 22.0") << 8 << general(13);
+    QTest::newRow("minor, 22.0") << 8 << general(Page00::MinorAge);
     QTest::newRow("adult ward, 22.5") << 33 << u"the user's own"_s;
 }
 
@@ -770,10 +768,10 @@ void TestCalcPages::settlementApplicationFronts()
     c.set(page, 19, u"yes"_s);
     c.overrideAnswer(page, 24, u"by hand"_s);
     c.calculate();
-    QCOMPARE(c.text(page, 4), general(5));
+    QCOMPARE(c.text(page, 4), general(Page00::WardName));
     QCOMPARE(c.text(page, 5), answer5);
-    QCOMPARE(c.text(page, 6), general(7) + u", "_s + general(9));
-    QCOMPARE(c.text(page, 7), general(6));
+    QCOMPARE(c.text(page, 6), general(Page00::WardStreet) + u", "_s + general(Page00::WardCity));
+    QCOMPARE(c.text(page, 7), general(Page00::WardBirthDate));
     QCOMPARE(c.text(page, 21), u"0.00"_s);
     QCOMPARE(c.text(page, 24), u"by hand"_s);
 }
@@ -782,72 +780,72 @@ void TestCalcPages::laterFormsRepeatTheApplicationInTheSameRun()
 {
     CalcCase c;
     standardCase(c);
-    c.check(11, 18);
-    c.check(11, 22);
-    c.check(11, 26);
-    c.check(13, 22);
-    c.check(13, 27);
-    c.check(35, 18);
-    c.check(35, 22);
+    c.check(11, Page11::NetProceedsHeld);
+    c.check(11, Page11::DeliveredToParents);
+    c.check(11, Page11::Deposited);
+    c.check(13, Page13::DeliveredToParents);
+    c.check(13, Page13::Deposited);
+    c.check(35, Page35::NetProceedsHeld);
+    c.check(35, Page35::DepositedInParentsNames);
     c.calculate();
     // Page 8 to page 9 to pages 11, 13 and 35, all in one run.
-    c.set(8, 13, u"Buckeye Savings Bank"_s);
-    c.set(8, 18, u"Guardianship account"_s);
+    c.set(8, Page08::MotherName, u"Buckeye Savings Bank"_s);
+    c.set(8, Page08::Depository, u"Guardianship account"_s);
     c.calculate();
-    QCOMPARE(c.text(9, 13), u"Buckeye Savings Bank"_s);
-    QCOMPARE(c.text(11, 23), u"Buckeye Savings Bank"_s);
-    QCOMPARE(c.text(13, 23), u"Buckeye Savings Bank"_s);
-    QCOMPARE(c.text(35, 23), u"Buckeye Savings Bank"_s);
-    QCOMPARE(c.text(11, 27), u"Guardianship account"_s);
-    QCOMPARE(c.text(13, 28), u"Guardianship account"_s);
-    QCOMPARE(c.text(11, 19), u"26,750.00"_s);
-    QCOMPARE(c.text(35, 19), u"26,750.00"_s);
-    QCOMPARE(c.text(35, 24), userAnswer(8, 15));
-    QCOMPARE(c.text(35, 25), userAnswer(8, 16));
+    QCOMPARE(c.text(9, Page09::DeliveryMother), u"Buckeye Savings Bank"_s);
+    QCOMPARE(c.text(11, Page11::DeliveryMother), u"Buckeye Savings Bank"_s);
+    QCOMPARE(c.text(13, Page13::DeliveryMother), u"Buckeye Savings Bank"_s);
+    QCOMPARE(c.text(35, Page35::DeliveryMother), u"Buckeye Savings Bank"_s);
+    QCOMPARE(c.text(11, Page11::Depository), u"Guardianship account"_s);
+    QCOMPARE(c.text(13, Page13::Depository), u"Guardianship account"_s);
+    QCOMPARE(c.text(11, Page11::NetProceeds), u"26,750.00"_s);
+    QCOMPARE(c.text(35, Page35::NetProceeds), u"26,750.00"_s);
+    QCOMPARE(c.text(35, Page35::DeliveryFather), userAnswer(8, 15));
+    QCOMPARE(c.text(35, Page35::DeliveryAddress), userAnswer(8, 16));
     // Page 35 repeats the back of form 22.0, not of form 22.5.
-    c.set(34, 13, u"not this one"_s);
+    c.set(34, Page34::Deposited, u"not this one"_s);
     c.calculate();
-    QCOMPARE(c.text(35, 23), u"Buckeye Savings Bank"_s);
+    QCOMPARE(c.text(35, Page35::DeliveryMother), u"Buckeye Savings Bank"_s);
 }
 
 void TestCalcPages::minorsEntryWithoutNetProceeds()
 {
     CalcCase c;
     standardCase(c);
-    c.check(11, 22);
-    c.check(11, 26);
+    c.check(11, Page11::DeliveredToParents);
+    c.check(11, Page11::Deposited);
     for (const int index : {19, 23, 24, 25, 27})
         c.overrideAnswer(11, index, kByHand);
-    c.overrideAnswer(11, 5, kByHand);
+    c.overrideAnswer(11, Page11::Settlement, kByHand);
     c.calculate();
     for (const int index : {19, 23, 24, 25, 27})
         QVERIFY2(c.text(11, index).isEmpty(), qPrintable(QString::number(index)));
-    QCOMPARE(c.text(11, 5), QString());
+    QCOMPARE(c.text(11, Page11::Settlement), QString());
 
-    c.check(11, 18);
+    c.check(11, Page11::NetProceedsHeld);
     c.set(11, 26, QString());
     c.calculate();
-    QCOMPARE(c.text(11, 19), u"26,750.00"_s);
-    QCOMPARE(c.text(11, 23), userAnswer(8, 13));
-    QCOMPARE(c.text(11, 27), QString());
+    QCOMPARE(c.text(11, Page11::NetProceeds), u"26,750.00"_s);
+    QCOMPARE(c.text(11, Page11::DeliveryMother), userAnswer(8, 13));
+    QCOMPARE(c.text(11, Page11::Depository), QString());
 }
 
 void TestCalcPages::wardsEntryWithoutNetProceeds()
 {
     CalcCase c;
     standardCase(c);
-    c.check(35, 22);
+    c.check(35, Page35::DepositedInParentsNames);
     for (const int index : {19, 23, 24, 25})
         c.overrideAnswer(35, index, kByHand);
     c.calculate();
     for (const int index : {19, 23, 24, 25})
         QVERIFY2(c.text(35, index).isEmpty(), qPrintable(QString::number(index)));
 
-    c.check(35, 18);
+    c.check(35, Page35::NetProceedsHeld);
     c.set(35, 22, QString());
     c.calculate();
-    QCOMPARE(c.text(35, 19), u"26,750.00"_s);
-    QCOMPARE(c.text(35, 23), QString());
+    QCOMPARE(c.text(35, Page35::NetProceeds), u"26,750.00"_s);
+    QCOMPARE(c.text(35, Page35::DeliveryMother), QString());
 }
 
 void TestCalcPages::minorsReport()
@@ -858,10 +856,10 @@ void TestCalcPages::minorsReport()
     c.addAccounting(u"Hospital"_s, QString(), u"Medical Expenses"_s, u"5,000.00"_s);
     c.addAccounting(u"Costs"_s, QString(), u"Suit Expenses"_s, u"500.00"_s);
     c.addAccounting(u"Fee"_s, QString(), u"Attorney Fees"_s, u"16,500.00"_s);
-    c.check(13, 17);
-    c.check(13, 30);
+    c.check(13, Page13::AnnuityBought);
+    c.check(13, Page13::DistributedOtherwise);
     c.overrideAnswer(13, 31, u"8,000.00"_s);
-    c.overrideAnswer(13, 16, kByHand);
+    c.overrideAnswer(13, Page13::NetProceeds, kByHand);
     c.calculate();
     const QStringList checks = {
         u"13/0/5=50,000.00"_s,
@@ -885,12 +883,12 @@ void TestCalcPages::minorsReportBadOverride()
 {
     CalcCase c;
     c.addAccounting(u"Offer"_s, QString(), u"Settlement Offer"_s, u"1,000.00"_s);
-    c.check(13, 19);
-    c.overrideAnswer(13, 21, u"all of it"_s);
+    c.check(13, Page13::PaidToGuardian);
+    c.overrideAnswer(13, Page13::GuardianDistribution, u"all of it"_s);
     ErrorRecorder recorder;
     c.calculate();
     QCOMPARE(recorder.codes(), QList<int> {21202});
-    QCOMPARE(c.text(13, 32), u"1,000.00"_s);
+    QCOMPARE(c.text(13, Page13::Balance), u"1,000.00"_s);
 }
 
 void TestCalcPages::wardsReport()
@@ -899,7 +897,7 @@ void TestCalcPages::wardsReport()
     c.addAccounting(u"Offer"_s, QString(), u"Settlement Offer"_s, u"40,000.00"_s);
     c.addAccounting(u"Hospital"_s, QString(), u"Medical Expenses"_s, u"2,000.00"_s);
     c.addAccounting(u"Parents"_s, QString(), u"Loss of Service"_s, u"1,000.00"_s);
-    c.check(36, 17);
+    c.check(36, Page36::PaidToGuardian);
     c.set(36, 42, u"1,000.00"_s);
     c.calculate();
     const QStringList checks = {
@@ -918,11 +916,11 @@ void TestCalcPages::wardsReport()
     };
     QCOMPARE(mismatches(c, checks), QString());
 
-    c.set(36, 42, u"one thousand"_s);
+    c.set(36, Page36::OtherDistribution, u"one thousand"_s);
     ErrorRecorder recorder;
     c.calculate();
     QCOMPARE(recorder.codes(), QList<int> {21202});
-    QCOMPARE(c.text(36, 32), u"0.00"_s);
+    QCOMPARE(c.text(36, Page36::Balance), u"0.00"_s);
 }
 
 void TestCalcPages::schedulesSpreadLinesOverSheets()
@@ -932,9 +930,9 @@ void TestCalcPages::schedulesSpreadLinesOverSheets()
     c.addAccounting(LinesOfText(u"First"_s, 10), QString(), u"Medical Expenses"_s, u"1,000.00"_s);
     c.addAccounting(LinesOfText(u"Second"_s, 30), QString(), u"Other Expenses"_s, u"$2,000"_s);
     c.addAccounting(LinesOfText(u"Third"_s, 5), QString(), u"Medical Expenses"_s, u"3,000.00"_s);
-    c.overrideAnswer(14, 6, kByHand); // lines are written whatever the user did
+    c.overrideAnswer(14, Page14::Line1Text, kByHand); // lines are written whatever the user did
     c.calculate();
-    QCOMPARE(c.store().NoOfMedExps, 2);
+    QCOMPARE(c.store().NoOfMedExps(), 2);
 
     // Lines 0 to 44: sheet 0 holds 0 to 36, sheet 1 37 to 44; an amount stands beside the
     // first line of its expense only.
@@ -956,17 +954,17 @@ void TestCalcPages::schedulesSpreadLinesOverSheets()
     for (int copy = 0; copy < 2; ++copy) {
         QCOMPARE(c.text(14, 4, copy), QString::number(copy + 1));
         QCOMPARE(c.text(14, 5, copy), u"2"_s);
-        QCOMPARE(c.text(14, 0, copy), upperGeneral(3));
+        QCOMPARE(c.text(14, Caption::CourtCounty, copy), upperGeneral(Page00::CourtCounty));
         for (int i = 0; i < 74; ++i)
             QVERIFY2(c.text(14, 6 + i, copy) == sheets[copy].at(i),
                 qPrintable(u"sheet %1 answer %2: \"%3\""_s.arg(copy).arg(6 + i).arg(
                     c.text(14, 6 + i, copy))));
     }
-    QCOMPARE(c.text(14, 7), u"1,000.00"_s);
-    QCOMPARE(c.text(14, 27), u"$2,000"_s);
-    QCOMPARE(c.text(14, 6, 1), u"Second line 28"_s);
-    QCOMPARE(c.text(14, 12, 1), u"Third line 1"_s);
-    QCOMPARE(c.text(14, 13, 1), u"3,000.00"_s);
+    QCOMPARE(c.text(14, Page14::Line1Amount), u"1,000.00"_s);
+    QCOMPARE(c.text(14, Page14::Line11Amount), u"$2,000"_s);
+    QCOMPARE(c.text(14, Page14::Line1Text, 1), u"Second line 28"_s);
+    QCOMPARE(c.text(14, Page14::Line4Text, 1), u"Third line 1"_s);
+    QCOMPARE(c.text(14, Page14::Line4Amount, 1), u"3,000.00"_s);
 }
 
 void TestCalcPages::scheduleBoundary_data()
@@ -985,15 +983,15 @@ void TestCalcPages::scheduleBoundary()
     CalcCase c;
     c.addAccounting(LinesOfText(u"Costs"_s, lines), u"Suit Expenses"_s, QString(), u"75.00"_s);
     c.calculate();
-    QCOMPARE(c.store().NoOfSuitExps, sheets);
-    QCOMPARE(c.text(17, 5), QString::number(sheets));
-    QCOMPARE(c.text(17, 7), u"75.00"_s);
-    QCOMPARE(c.text(17, 78), u"Costs line 37"_s);
-    QCOMPARE(c.text(17, 79), QString());
+    QCOMPARE(c.store().NoOfSuitExps(), sheets);
+    QCOMPARE(c.text(17, Page17::SheetCount), QString::number(sheets));
+    QCOMPARE(c.text(17, Page17::Line1Amount), u"75.00"_s);
+    QCOMPARE(c.text(17, Page17::Line37Text), u"Costs line 37"_s);
+    QCOMPARE(c.text(17, Page17::Line37Amount), QString());
     if (sheets == 2) {
-        QCOMPARE(c.text(17, 6, 1), u"Costs line 38"_s);
-        QCOMPARE(c.text(17, 7, 1), QString());
-        QCOMPARE(c.text(17, 8, 1), QString());
+        QCOMPARE(c.text(17, Page17::Line1Text, 1), u"Costs line 38"_s);
+        QCOMPARE(c.text(17, Page17::Line1Amount, 1), QString());
+        QCOMPARE(c.text(17, Page17::Line2Text, 1), QString());
     }
 }
 
@@ -1032,12 +1030,12 @@ void TestCalcPages::scheduleWidths()
     CalcCase c;
     c.addAccounting(description, u"Suit Expenses"_s, u"Medical Expenses"_s, u"9.00"_s);
     c.calculate();
-    QCOMPARE(c.text(14, 6), QString(36, u'0') + u" "_s);
-    QCOMPARE(c.text(14, 7), u"9.00"_s);
-    QCOMPARE(c.text(14, 8), u"000"_s);
-    QCOMPARE(c.text(14, 9), QString());
-    QCOMPARE(c.text(17, 6), description);
-    QCOMPARE(c.text(17, 8), QString());
+    QCOMPARE(c.text(14, Page14::Line1Text), QString(36, u'0') + u" "_s);
+    QCOMPARE(c.text(14, Page14::Line1Amount), u"9.00"_s);
+    QCOMPARE(c.text(14, Page14::Line2Text), u"000"_s);
+    QCOMPARE(c.text(14, Page14::Line2Amount), QString());
+    QCOMPARE(c.text(17, Page17::Line1Text), description);
+    QCOMPARE(c.text(17, Page17::Line2Text), QString());
 }
 
 void TestCalcPages::retainerWording_data()
@@ -1067,12 +1065,12 @@ void TestCalcPages::retainerWording()
     QFETCH(QStringList, checks);
 
     CalcCase c;
-    c.setG(14, u"Attorney"_s);
-    c.setG(19, u"Ada Vance"_s);
-    c.setG(24, u"Someone who left"_s);
+    c.setG(Page00::AttorneyName, u"Attorney"_s);
+    c.setG(Page00::ClientName, u"Ada Vance"_s);
+    c.setG(Page00::SecondClientName, u"Someone who left"_s);
     c.calculate();
     // The wording follows the second client at every run.
-    c.setG(24, secondClient);
+    c.setG(Page00::SecondClientName, secondClient);
     c.calculate();
     QCOMPARE(mismatches(c, checks), QString());
 }
@@ -1092,9 +1090,9 @@ void TestCalcPages::attorneyFees()
                 u"22/0/14=1,234.50"_s, u"23/0/9="_s + words, u"23/0/10=1,234.50"_s}),
         QString());
     // The application is not guarded.
-    c.overrideAnswer(22, 8, kByHand);
+    c.overrideAnswer(22, Page22::ServicesValue, kByHand);
     c.calculate();
-    QCOMPARE(c.text(22, 8), u"1,234.50"_s);
+    QCOMPARE(c.text(22, Page22::ServicesValue), u"1,234.50"_s);
 }
 
 void TestCalcPages::attorneyFeeEntryOverrides()
@@ -1104,23 +1102,23 @@ void TestCalcPages::attorneyFeeEntryOverrides()
     c.addTime(u"Conference"_s, u"5/1/2024"_s, u"1.00"_s, u"100.00"_s);
     for (const int index : {9, 10, 11})
         c.overrideAnswer(23, index, kByHand);
-    c.overrideAnswer(23, 7, kByHand);
+    c.overrideAnswer(23, Page23::AttorneyName, kByHand);
     c.calculate();
-    QCOMPARE(c.text(23, 7), general(14));
+    QCOMPARE(c.text(23, Page23::AttorneyName), general(Page00::AttorneyName));
     for (const int index : {9, 10, 11})
         QCOMPARE(c.text(23, index), kByHand);
-    QCOMPARE(c.text(22, 7), u"One Hundred Dollars and No Cents"_s);
+    QCOMPARE(c.text(22, Page22::ServicesValueWords), u"One Hundred Dollars and No Cents"_s);
 }
 
 void TestCalcPages::confidentialInformationCopies()
 {
     CalcCase c;
-    c.setG(19, u"A"_s);
-    c.setG(24, u"B"_s);
-    c.store().NoOfCPID = 2;
-    c.overrideAnswer(32, 55, kByHand);
+    c.setG(Page00::ClientName, u"A"_s);
+    c.setG(Page00::SecondClientName, u"B"_s);
+    c.store().NoOfCPID() = 2;
+    c.overrideAnswer(32, Page32::Filer, kByHand);
     c.overrideAnswer(32, 54, QString(), 1);
-    c.overrideAnswer(32, 58, u"7"_s, 1);
+    c.overrideAnswer(32, Page32::SheetCount, u"7"_s, 1);
     c.calculate();
     QCOMPARE(mismatches(c,
                  {u"32/0/54=X"_s, u"32/0/55="_s + kByHand, u"32/0/57=1"_s, u"32/0/58=2"_s,
@@ -1132,12 +1130,13 @@ void TestCalcPages::form15_7Copies()
 {
     CalcCase c;
     fillGeneral(c);
-    c.store().NoOfForm15_7 = 2;
-    c.overrideAnswer(27, 26, kByHand, 1);
+    c.store().NoOfForm15_7() = 2;
+    c.overrideAnswer(27, Page27::ProbateJudge, kByHand, 1);
     c.calculate();
     QCOMPARE(mismatches(c,
                  {u"27/0/22="_s + clientNames(), u"27/1/22="_s + clientNames(),
-                     u"27/0/26="_s + general(2), u"27/1/26="_s + kByHand, u"27/2/0="_s}),
+                     u"27/0/26="_s + general(Page00::ProbateJudge), u"27/1/26="_s + kByHand,
+                     u"27/2/0="_s}),
         QString());
 }
 

@@ -15,9 +15,9 @@ constexpr int kSuitSchedule = -2;
 
 qint32 counterNamed(const TAnswer &store, const QString &name)
 {
-    for (const NamedCounter &counter : kCounterFields) {
-        if (QString::fromUtf16(counter.name) == name)
-            return store.*counter.field;
+    for (const auto &[counter, counterName] : kCopyCounters) {
+        if (QString::fromUtf16(counterName) == name)
+            return store.counter(counter);
     }
     qFatal("no counter %s", qPrintable(name));
 }
@@ -232,13 +232,14 @@ void TestCalcTotals::netProceeds()
 void TestCalcTotals::allocations()
 {
     CalcCase c;
-    c.addKin(u"Widow"_s, {5}, u"$40,000.00"_s);
-    c.addKin(u"Estate"_s, {6}, u"10,000.00"_s);
-    c.addKin(u"Son, both claims"_s, {5, 6}, u"1,500.50"_s);
-    c.addKin(u"Listed elsewhere only"_s, {7, 8, 9, 11}, u"99,999.00"_s);
+    using namespace KinColumn;
+    c.addKin(u"Widow"_s, {Form14_0Kin}, u"$40,000.00"_s);
+    c.addKin(u"Estate"_s, {Form14_0Survivor}, u"10,000.00"_s);
+    c.addKin(u"Son, both claims"_s, {Form14_0Kin, Form14_0Survivor}, u"1,500.50"_s);
+    c.addKin(u"Listed elsewhere only"_s, {Form14_1, Form14_2, Form14_3, Form22_1}, u"99,999.00"_s);
     c.addKin(u"Lower-case mark"_s, {}, u"7.00"_s);
-    c.grids().KSchedList.setCell(5, 4, u"x"_s);
-    c.addKin(u"No amount"_s, {5, 6});
+    c.grids().KSchedList.setCell(KinColumn::Form14_0Kin, 4, u"x"_s);
+    c.addKin(u"No amount"_s, {Form14_0Kin, Form14_0Survivor});
     ErrorRecorder recorder;
     c.calculate();
     QCOMPARE(recorder.codes(), QList<int>());
@@ -304,8 +305,8 @@ void TestCalcTotals::pageCounters_data()
         int column;
     };
     const List kinLists[] = {
-        {"14.0 kin", u"NoOfForm14_0a"_s, 18, 5},
-        {"14.0 survivors", u"NoOfForm14_0b"_s, 19, 6},
+        {"14.0 kin", u"NoOfForm14_0a"_s, 18, KinColumn::Form14_0Kin},
+        {"14.0 survivors", u"NoOfForm14_0b"_s, 19, KinColumn::Form14_0Survivor},
     };
     for (const List &list : kinLists) {
         // Two persons fit on the back of form 14.0; the continuation sheets hold 18 each.
@@ -320,19 +321,19 @@ void TestCalcTotals::pageCounters_data()
     const int waivers[][5]
         = {{0, 1, 0, 0, 0}, {34, 1, 0, 0, 0}, {35, 2, 2, 1, 2}, {68, 2, 2, 1, 2}, {69, 3, 3, 2, 3}};
     for (const auto &row : waivers) {
-        QTest::addRow("14.1, %d", row[0])
-            << u"NoOfForm14_1"_s << 3 << 7 << QList<int> {row[0]} << row[1] << row[2] << row[4];
-        QTest::addRow("22.1, %d", row[0])
-            << u"NoOfForm22_1"_s << 10 << 11 << QList<int> {row[0]} << row[1] << row[3] << row[4];
+        QTest::addRow("14.1, %d", row[0]) << u"NoOfForm14_1"_s << 3 << int(KinColumn::Form14_1)
+                                          << QList<int> {row[0]} << row[1] << row[2] << row[4];
+        QTest::addRow("22.1, %d", row[0]) << u"NoOfForm22_1"_s << 10 << int(KinColumn::Form22_1)
+                                          << QList<int> {row[0]} << row[1] << row[3] << row[4];
     }
     const int entries[][4] = {{5, 1, 0, 0}, {6, 2, 2, 2}, {23, 2, 2, 2}, {24, 3, 3, 3}};
     for (const auto &row : entries)
-        QTest::addRow("14.2, %d", row[0])
-            << u"NoOfForm14_2"_s << 4 << 8 << QList<int> {row[0]} << row[1] << row[2] << row[3];
+        QTest::addRow("14.2, %d", row[0]) << u"NoOfForm14_2"_s << 4 << int(KinColumn::Form14_2)
+                                          << QList<int> {row[0]} << row[1] << row[2] << row[3];
     const int reports[][4] = {{7, 1, 0, 0}, {8, 2, 1, 2}, {46, 2, 1, 2}, {47, 3, 2, 3}};
     for (const auto &row : reports)
-        QTest::addRow("14.3, %d", row[0])
-            << u"NoOfForm14_3"_s << 6 << 9 << QList<int> {row[0]} << row[1] << row[2] << row[3];
+        QTest::addRow("14.3, %d", row[0]) << u"NoOfForm14_3"_s << 6 << int(KinColumn::Form14_3)
+                                          << QList<int> {row[0]} << row[1] << row[2] << row[3];
 
     // Schedules: 37 printed lines to a sheet, counted over all the expenses' descriptions.
     QTest::newRow("medical, none")
@@ -378,22 +379,22 @@ void TestCalcTotals::pageCountRaisedNeverLowered()
 {
     // 40 persons on form 14.1, then 39, then 34.
     CalcCase c;
-    c.addPersons(40, {7});
+    c.addPersons(40, {KinColumn::Form14_1});
     c.calculate();
-    QCOMPARE(c.store().NoOfForm14_1, 2);
+    QCOMPARE(c.store().NoOfForm14_1(), 2);
     QCOMPARE(c.store().PgCt(3), 2);
     QCOMPARE(c.text(3, 9, 1), Person::name(39));
 
     c.unmark(39, 7);
     c.calculate();
-    QCOMPARE(c.store().NoOfForm14_1, 2);
+    QCOMPARE(c.store().NoOfForm14_1(), 2);
     QCOMPARE(c.store().PgCt(3), 2);
     QCOMPARE(c.text(3, 9, 1), QString());
 
     for (int row = 34; row < 39; ++row)
         c.unmark(row, 7);
     c.calculate();
-    QCOMPARE(c.store().NoOfForm14_1, 1);
+    QCOMPARE(c.store().NoOfForm14_1(), 1);
     QCOMPARE(c.store().PgCt(3), 2);
     // The copy no longer in use keeps what the last run that used it wrote.
     QCOMPARE(c.text(3, 4, 1), Person::name(34));
@@ -402,7 +403,7 @@ void TestCalcTotals::pageCountRaisedNeverLowered()
     // Fewer pages, still more than the first: the page counts stay where they were, also for a
     // form that keeps a spare copy.
     CalcCase shorter;
-    shorter.addPersons(69, {7, 9});
+    shorter.addPersons(69, {KinColumn::Form14_1, KinColumn::Form14_3});
     shorter.calculate();
     QCOMPARE(shorter.store().PgCt(3), 3);
     QCOMPARE(shorter.store().PgCt(6), 2);
@@ -411,10 +412,10 @@ void TestCalcTotals::pageCountRaisedNeverLowered()
         shorter.unmark(row, 9);
     }
     shorter.calculate();
-    QCOMPARE(shorter.store().NoOfForm14_1, 2);
+    QCOMPARE(shorter.store().NoOfForm14_1(), 2);
     QCOMPARE(shorter.store().PgCt(3), 3);
     QCOMPARE(shorter.text(3, 4, 2), Person::name(68));
-    QCOMPARE(shorter.store().NoOfForm14_3, 2);
+    QCOMPARE(shorter.store().NoOfForm14_3(), 2);
     QCOMPARE(shorter.store().PgCt(6), 2);
 }
 
@@ -427,14 +428,15 @@ void TestCalcTotals::spareCopies_data()
     QTest::addColumn<bool>("madeAfresh");
 
     // The counters that keep one copy more than they use make it afresh at every run.
-    QTest::newRow("14.3") << 6 << 9 << QList<int> {8} << 2 << true;
-    QTest::newRow("22.1") << 10 << 11 << QList<int> {35} << 2 << true;
+    QTest::newRow("14.3") << 6 << int(KinColumn::Form14_3) << QList<int> {8} << 2 << true;
+    QTest::newRow("22.1") << 10 << int(KinColumn::Form22_1) << QList<int> {35} << 2 << true;
     QTest::newRow("medical") << 14 << kMedicalSchedule << QList<int> {38} << 2 << true;
     QTest::newRow("suit") << 17 << kSuitSchedule << QList<int> {38} << 2 << true;
-    QTest::newRow("14.0 kin") << 18 << 5 << QList<int> {3} << 1 << false;
-    QTest::newRow("14.0 survivors") << 19 << 6 << QList<int> {21} << 2 << false;
-    QTest::newRow("14.1") << 3 << 7 << QList<int> {35} << 2 << false;
-    QTest::newRow("14.2") << 4 << 8 << QList<int> {6} << 2 << false;
+    QTest::newRow("14.0 kin") << 18 << int(KinColumn::Form14_0Kin) << QList<int> {3} << 1 << false;
+    QTest::newRow("14.0 survivors")
+        << 19 << int(KinColumn::Form14_0Survivor) << QList<int> {21} << 2 << false;
+    QTest::newRow("14.1") << 3 << int(KinColumn::Form14_1) << QList<int> {35} << 2 << false;
+    QTest::newRow("14.2") << 4 << int(KinColumn::Form14_2) << QList<int> {6} << 2 << false;
 }
 
 void TestCalcTotals::spareCopies()
@@ -464,20 +466,25 @@ void TestCalcTotals::tooManyPages_data()
     QTest::addColumn<int>("pages");
     QTest::addColumn<int>("code");
 
-    QTest::newRow("14.0 kin") << u"NoOfForm14_0a"_s << 18 << 5 << QList<int> {1785} << 100 << 12010;
-    QTest::newRow("14.0 survivors")
-        << u"NoOfForm14_0b"_s << 19 << 6 << QList<int> {1785} << 100 << 12020;
-    QTest::newRow("14.1") << u"NoOfForm14_1"_s << 3 << 7 << QList<int> {3367} << 100 << 12030;
-    QTest::newRow("14.2") << u"NoOfForm14_2"_s << 4 << 8 << QList<int> {1770} << 100 << 12040;
-    QTest::newRow("14.3") << u"NoOfForm14_3"_s << 6 << 9 << QList<int> {3830} << 100 << 12050;
-    QTest::newRow("22.1") << u"NoOfForm22_1"_s << 10 << 11 << QList<int> {3367} << 100 << 12060;
+    QTest::newRow("14.0 kin") << u"NoOfForm14_0a"_s << 18 << int(KinColumn::Form14_0Kin)
+                              << QList<int> {1785} << 100 << 12010;
+    QTest::newRow("14.0 survivors") << u"NoOfForm14_0b"_s << 19 << int(KinColumn::Form14_0Survivor)
+                                    << QList<int> {1785} << 100 << 12020;
+    QTest::newRow("14.1") << u"NoOfForm14_1"_s << 3 << int(KinColumn::Form14_1) << QList<int> {3367}
+                          << 100 << 12030;
+    QTest::newRow("14.2") << u"NoOfForm14_2"_s << 4 << int(KinColumn::Form14_2) << QList<int> {1770}
+                          << 100 << 12040;
+    QTest::newRow("14.3") << u"NoOfForm14_3"_s << 6 << int(KinColumn::Form14_3) << QList<int> {3830}
+                          << 100 << 12050;
+    QTest::newRow("22.1") << u"NoOfForm22_1"_s << 10 << int(KinColumn::Form22_1)
+                          << QList<int> {3367} << 100 << 12060;
     QList<int> lines(99, 37);
     lines.append(1);
     QTest::newRow("medical") << u"NoOfMedExps"_s << 14 << kMedicalSchedule << lines << 100 << 12070;
     QTest::newRow("suit") << u"NoOfSuitExps"_s << 17 << kSuitSchedule << lines << 100 << 12080;
     // One fewer is 99 pages: the store is asked for copy 99, refuses it and ends the run.
-    QTest::newRow("14.0 kin, 99 pages")
-        << u"NoOfForm14_0a"_s << 18 << 5 << QList<int> {1784} << 0 << 18012;
+    QTest::newRow("14.0 kin, 99 pages") << u"NoOfForm14_0a"_s << 18 << int(KinColumn::Form14_0Kin)
+                                        << QList<int> {1784} << 0 << 18012;
     QTest::newRow("medical, 99 pages")
         << u"NoOfMedExps"_s << 14 << kMedicalSchedule << QList<int>(99, 37) << 0 << 18012;
 }
@@ -519,9 +526,9 @@ void TestCalcTotals::copyZeroSurvivesAPageCountOfMinusOne()
     CalcCase c;
     c.store().PgCt(3) = -1;
     c.overrideAnswer(3, 4, u"Signer kept by the user"_s);
-    c.addPersons(40, {7}); // column 7: signs form 14.1
+    c.addPersons(40, {KinColumn::Form14_1});
     c.calculate();
-    QCOMPARE(c.store().NoOfForm14_1, 2);
+    QCOMPARE(c.store().NoOfForm14_1(), 2);
     QCOMPARE(c.text(3, 4), u"Signer kept by the user"_s);
     QVERIFY(c.overridden(3, 4));
     QCOMPARE(c.text(3, 4, 1), Person::name(34));

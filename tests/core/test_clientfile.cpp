@@ -5,7 +5,7 @@
 #include "clientfile/textlimits.h"
 #include "convert/numberformat.h"
 #include "convert/textcodec.h"
-#include "convert/textfile.h"
+#include "files/textfile.h"
 #include "errorrecorder.h"
 #include "namedpipe.h"
 #include "richcase.h"
@@ -70,7 +70,7 @@ public:
         saved.append(kind);
         if (kind == WorksheetKind::Time) {
             m_grids.TSchedList.setRowCount(1);
-            m_grids.TSchedList.setCell(0, 0, u"typed in the open window"_s);
+            m_grids.TSchedList.setCell(TimeColumn::Description, 0, u"typed in the open window"_s);
         }
     }
     QList<WorksheetKind> saved;
@@ -234,8 +234,9 @@ void TestClientFile::richCaseSurvives()
     QCOMPARE(general.text(9), u"***** Page 1; Cont 0"_s);
     QCOMPARE(store.Page(4, 2).text(125), u"last answer of page 4 copy 2"_s);
     QCOMPARE(store.worksheets().KSchedList.rowCount(), 2);
-    QCOMPARE(store.worksheets().KSchedList.cell(1, 1), u"王小明"_s);
-    QCOMPARE(store.worksheets().ASchedList.cell(0, 2), u" Paid to Łukasz Żółć "_s);
+    QCOMPARE(store.worksheets().KSchedList.cell(KinColumn::Address, 1), u"王小明"_s);
+    QCOMPARE(store.worksheets().ASchedList.cell(AccountingColumn::Description, 2),
+        u" Paid to Łukasz Żółć "_s);
 
     // The answers of pages with a negative count are not in the file.
     QVERIFY(!DecodeFileText(bytes).contains(u"is not saved"_s));
@@ -299,7 +300,7 @@ void TestClientFile::headCheck()
     QCOMPARE(ReadClientFile(joinCrLf(lines), read.store()), passes);
     if (passes) {
         QVERIFY(recorder.reports().isEmpty());
-        QCOMPARE(read.store().NoOfForm15_7, 2);
+        QCOMPARE(read.store().NoOfForm15_7(), 2);
     } else {
         QCOMPARE(recorder.codes(), QList<int> {33010});
         QCOMPARE(storedSomething(read.store()), QString());
@@ -530,7 +531,7 @@ void TestClientFile::overLongTexts()
     const QString back = DecodeFileText(WriteClientFile(read.store()));
     QVERIFY(back.contains(u"\r\n"_s + text.left(kept) + u"\r\n"_s));
     QCOMPARE(read.store().Page(39, 0).text(200), u"last answer of the last page"_s);
-    QCOMPARE(read.worksheets().TSchedList.cell(3, 1), u"175.00"_s);
+    QCOMPARE(read.worksheets().TSchedList.cell(TimeColumn::HourlyRate, 1), u"175.00"_s);
 }
 
 void TestClientFile::rowsBeyondWhatAWorksheetHolds_data()
@@ -582,7 +583,7 @@ void TestClientFile::rowsBeyondWhatAWorksheetHolds()
         QVERIFY(recorder.reports().isEmpty());
     }
     // The rows left out were passed over: the sections after them read where they stand.
-    QCOMPARE(read.worksheets().TSchedList.cell(3, 1), u"175.00"_s);
+    QCOMPARE(read.worksheets().TSchedList.cell(TimeColumn::HourlyRate, 1), u"175.00"_s);
 }
 
 void TestClientFile::malformedHeadCounts_data()
@@ -654,7 +655,7 @@ void TestClientFile::malformedRowCounts()
     QCOMPARE(recorder.codes(), QList<int> {33010});
     // The answers read so far stay, and so do the worksheets read before.
     QCOMPARE(read.store().Page(39, 0).text(200), u"last answer of the last page"_s);
-    QCOMPARE(read.store().NoOfCPID, 3);
+    QCOMPARE(read.store().NoOfCPID(), 3);
     if (accountingRead)
         QCOMPARE(read.worksheets().ASchedList, written.worksheets().ASchedList);
 }
@@ -666,7 +667,7 @@ void TestClientFile::lineBreaksInStoredTexts()
     general.setText(0, u"a\r\nb"_s);
     general.setText(1, u"c\rd"_s);
     general.setText(2, u"e\nf\r\n"_s);
-    written.worksheets().KSchedList.setCell(12, 0, u"g\r\nh"_s);
+    written.worksheets().KSchedList.setCell(KinColumn::Amount, 0, u"g\r\nh"_s);
     const QByteArray bytes = WriteClientFile(written.store());
     // No line shifts: the file has the lines of a fresh store.
     QCOMPARE(bytes.count("\r\n"), 8203);
@@ -680,7 +681,7 @@ void TestClientFile::lineBreaksInStoredTexts()
     QCOMPARE(back.text(1), u"c | d"_s);
     QCOMPARE(back.text(2), u"e | f | "_s);
     QCOMPARE(back.text(3), QString());
-    QCOMPARE(read.worksheets().KSchedList.cell(12, 0), u"g | h"_s);
+    QCOMPARE(read.worksheets().KSchedList.cell(KinColumn::Amount, 0), u"g | h"_s);
     QCOMPARE(read.worksheets().TSchedList.rowCount(), 1);
 }
 

@@ -70,9 +70,9 @@ constexpr qint64 kFixedReadingCost = 64 * 1024 * 1024;
 // its most rows. The texts are shared, so the case itself takes little memory.
 void BuildLargestCase(TAnswer &store, QChar letter)
 {
-    store.NoOfForm15_7 = LastCopy;
-    store.NoOfForm22_3 = LastCopy;
-    store.NoOfCPID = LastCopy;
+    store.NoOfForm15_7() = LastCopy;
+    store.NoOfForm22_3() = LastCopy;
+    store.NoOfCPID() = LastCopy;
     const QString line(kLongestLineText, letter);
     const QString memo(kLongestMemoText, letter);
     const QString description(kLongestDescriptionText, letter);
@@ -165,11 +165,12 @@ void TestClientFileLimits::memosAreThoseOfTheAnswerMaps()
         const int page = name.mid(4, 2).toInt();
         const QStringList lines = QString::fromUtf8(ReadBytes(maps.filePath(name))).split(u'\n');
         for (const QString &line : lines) {
+            // index, name, kind, filled by, meaning
             const QStringList fields = line.split(u'\t');
-            if (line.startsWith(u'#') || fields.size() < 2)
+            if (line.startsWith(u'#') || fields.size() < 3)
                 continue;
             const int index = fields.at(0).toInt();
-            const bool memo = fields.at(1) == u"memo";
+            const bool memo = fields.at(2) == u"memo";
             QVERIFY2(IsMemoAnswer(page, index) == memo, qPrintable(name + u' ' + line));
             memos += memo ? 1 : 0;
         }

@@ -43,24 +43,24 @@ void TestCopyCommands::newTurnsTheSpareCopyIntoTheLastCopy()
     store.Page(27, 1).setText(6, u"stale"_s);
     store.Page(27, 1).setOvRide(26, true);
     QCOMPARE(AddFormCopy(store, form), 0);
-    QCOMPARE(store.NoOfForm15_7, 1);
+    QCOMPARE(store.NoOfForm15_7(), 1);
     QCOMPARE(store.PgCt(27), 1);
     QCOMPARE(store.Page(27, 1).text(6), QString());
     QVERIFY(!store.Page(27, 1).ovRide(26));
     QCOMPARE(AddFormCopy(store, form), 1);
-    QCOMPARE(store.NoOfForm15_7, 2);
+    QCOMPARE(store.NoOfForm15_7(), 2);
     QCOMPARE(store.PgCt(27), 2);
 }
 
 void TestCopyCommands::newWithNinetyEightCopiesIsRefused()
 {
     TAnswer store(m_worksheets);
-    store.NoOfCPID = 98;
+    store.NoOfCPID() = 98;
     store.PgCt(32) = 98;
     ErrorRecorder recorder;
     QVERIFY_THROWS_EXCEPTION(CommandAborted, AddFormCopy(store, *MultiCopyFormOfTag(3200)));
     QCOMPARE(recorder.codes(), QList<int> {18012});
-    QCOMPARE(store.NoOfCPID, 98);
+    QCOMPARE(store.NoOfCPID(), 98);
     QCOMPARE(store.PgCt(32), 98);
 }
 
@@ -88,7 +88,7 @@ void TestCopyCommands::deleteShiftsTheLaterCopiesDown()
         store.Page(12, copy).setOvRide(25, copy == 2);
     }
     QCOMPARE(DeleteFormCopy(store, form, deleted), 2);
-    QCOMPARE(store.NoOfForm22_3, 2);
+    QCOMPARE(store.NoOfForm22_3(), 2);
     QCOMPARE(store.PgCt(12), 2);
     for (int copy = 0; copy < 3; ++copy) {
         QCOMPARE(store.Page(12, copy).text(5), left.at(copy));
@@ -103,7 +103,7 @@ void TestCopyCommands::deleteWithNoCopyInUse()
     TAnswer store(m_worksheets);
     store.Page(27, 0).setText(6, u"spare"_s);
     QCOMPARE(DeleteFormCopy(store, *MultiCopyFormOfTag(2700), 0), 0);
-    QCOMPARE(store.NoOfForm15_7, 0);
+    QCOMPARE(store.NoOfForm15_7(), 0);
     QCOMPARE(store.PgCt(27), 0);
     QCOMPARE(store.Page(27, 0).text(6), u"spare"_s);
 }
@@ -111,7 +111,7 @@ void TestCopyCommands::deleteWithNoCopyInUse()
 void TestCopyCommands::pickerRange()
 {
     TAnswer store(m_worksheets);
-    store.NoOfMedExps = 3;
+    store.NoOfMedExps() = 3;
     QCOMPARE(PickerMaxCopy(store, 14), 2);
     QCOMPARE(PickerMaxCopy(store, 7), 0); // no counter: copy 0 alone
     QCOMPARE(PickerMaxCopy(store, 27), -1); // no copy in use: nothing to list

@@ -112,8 +112,8 @@ CliRun runCli(const QStringList &arguments)
 QMap<QString, QString> listTotals(const TAnswer &store)
 {
     QMap<QString, QString> totals;
-    for (const NamedCounter &counter : kCounterFields)
-        totals.insert(QString::fromUtf16(counter.name), QString::number(store.*counter.field));
+    for (const auto &[counter, name] : kCopyCounters)
+        totals.insert(QString::fromUtf16(name), QString::number(store.counter(counter)));
     for (const NamedTotal &total : kTotalFields)
         totals.insert(QString::fromUtf16(total.name), Float2Dollar(store.*total.field));
     return totals;
@@ -258,8 +258,8 @@ void TestGoldenCases::messagesGoToStandardError()
     CaseData theCase;
     QVERIFY(OpenClientFile(kCases + u"/wrongful-death-survival/case.tl5"_s, theCase.store()).read);
     WorksheetGrid &accounting = theCase.worksheets().ASchedList;
-    QCOMPARE(accounting.cell(3, 3), u"$4,200.00"_s);
-    accounting.setCell(3, 3, u"$4,2OO.00"_s);
+    QCOMPARE(accounting.cell(AccountingColumn::Amount, 3), u"$4,200.00"_s);
+    accounting.setCell(AccountingColumn::Amount, 3, u"$4,2OO.00"_s);
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString slip = scratch.filePath(u"slip.tl5"_s);
@@ -279,10 +279,10 @@ void TestGoldenCases::messagesGoToStandardError()
     WorksheetGrid &kin = theCase.worksheets().KSchedList;
     while (kin.rowCount() < 1784) {
         kin.appendRow();
-        kin.setCell(0, kin.rowCount() - 1, u"Kin %1"_s.arg(kin.rowCount()));
-        kin.setCell(5, kin.rowCount() - 1, u"X"_s);
+        kin.setCell(KinColumn::Name, kin.rowCount() - 1, u"Kin %1"_s.arg(kin.rowCount()));
+        kin.setCell(KinColumn::Form14_0Kin, kin.rowCount() - 1, u"X"_s);
     }
-    accounting.setCell(3, 3, u"$4,200.00"_s);
+    accounting.setCell(AccountingColumn::Amount, 3, u"$4,200.00"_s);
     const QString tooLong = scratch.filePath(u"too-long.tl5"_s);
     QCOMPARE(SaveClientFile(tooLong, theCase.store()), QString());
     const QString written = scratch.filePath(u"written.tl5"_s);

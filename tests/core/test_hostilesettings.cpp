@@ -3,7 +3,7 @@
 
 #include "convert/numberformat.h"
 #include "convert/textcodec.h"
-#include "convert/textfile.h"
+#include "files/textfile.h"
 #include "namedpipe.h"
 #include "settings/folders.h"
 #include "settings/settings.h"

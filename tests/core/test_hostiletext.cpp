@@ -8,6 +8,7 @@
 // the program keeps multi-line texts in. Half of a character (a lone surrogate, which only a
 // damaged text can hold) comes back as U+FFFD, the replacement character.
 
+#include "answers/answernames.h"
 #include "answers/casedata.h"
 #include "answers/entrykinds.h"
 #include "clientfile/clientfile.h"
@@ -140,9 +141,9 @@ void fillCase(TAnswer &store, quint32 seed, const TextFilter &filter)
             }
         }
     }
-    store.NoOfForm15_7 = int(hostile.bounded(3));
-    store.NoOfForm22_3 = int(hostile.bounded(3));
-    store.NoOfCPID = int(hostile.bounded(3));
+    store.NoOfForm15_7() = int(hostile.bounded(3));
+    store.NoOfForm22_3() = int(hostile.bounded(3));
+    store.NoOfCPID() = int(hostile.bounded(3));
     // A worksheet window takes no cell longer than a court paper prints.
     for (WorksheetKind kind :
         {WorksheetKind::Accounting, WorksheetKind::Kin, WorksheetKind::Time}) {
@@ -195,8 +196,8 @@ QString firstLoss(const TAnswer &typed, const TAnswer &read)
             }
         }
     }
-    if (typed.NoOfForm15_7 != read.NoOfForm15_7 || typed.NoOfForm22_3 != read.NoOfForm22_3
-        || typed.NoOfCPID != read.NoOfCPID)
+    if (typed.NoOfForm15_7() != read.NoOfForm15_7() || typed.NoOfForm22_3() != read.NoOfForm22_3()
+        || typed.NoOfCPID() != read.NoOfCPID())
         return u"a copy count"_s;
     return {};
 }
@@ -240,12 +241,12 @@ QByteArray printedCase(quint32 seed, const TextFilter &filter, QStringList &boxN
 QString printedNames(const QString &minor, const QString &kin)
 {
     CaseData theCase;
-    theCase.store().Page(0, 0).setText(5, minor);
+    theCase.store().Page(0, 0).setText(Page00::WardName, minor);
     WorksheetGrid &grid = theCase.store().worksheets().KSchedList;
     grid.setRowCount(1);
-    grid.setCell(0, 0, kin);
-    grid.setCell(1, 0, u"1 Elm Street"_s);
-    grid.setCell(2, 0, u"Akron, Ohio"_s);
+    grid.setCell(KinColumn::Name, 0, kin);
+    grid.setCell(KinColumn::Address, 0, u"1 Elm Street"_s);
+    grid.setCell(KinColumn::City, 0, u"Akron, Ohio"_s);
     ErrorRecorder recorder;
     theCase.store().Calculate();
     RtfDocument document(theCase.store(), kTemplates, kPageData);

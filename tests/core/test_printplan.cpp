@@ -31,7 +31,7 @@ QString fixtureTemplate(int number)
 {
     if (!isPrintoutPage(number))
         return kHeader + u"\\pard tpl%1:/*%2/|\\par\r\n}\r\n"_s.arg(number).arg(kTokenAnswer);
-    const int slotCount = number == 28 ? kKinSlotsPerPage : kLineSlotsPerPage;
+    const int slotCount = number == 28 ? kKinPrintoutPersonsPerPage : kLinePrintoutLinesPerPage;
     const int perSlot = number == 28 ? 6 : 4;
     QString body = u"\\pard tpl%1:/*0/|@/*1/@\\par\r\n"_s.arg(number);
     for (int s = 0; s < slotCount; ++s) {
@@ -207,8 +207,8 @@ void TestPrintPlan::documentOrder_data()
     QStringList everyBox = kSelectionBoxes;
     std::reverse(everyBox.begin(), everyBox.end());
     QStringList oneEach;
-    for (const NamedCounter &counter : kCounterFields)
-        oneEach += QString::fromUtf16(counter.name) + u"=1"_s;
+    for (const NamedCopyCounter &named : kCopyCounters)
+        oneEach += QString::fromUtf16(named.name) + u"=1"_s;
     QTest::newRow("every box, one copy each")
         << everyBox << oneEach
         << QStringList {u"0:p0c0"_s, u"28:case.tl5"_s, u"29:case.tl5"_s, u"30:case.tl5"_s,
@@ -227,9 +227,9 @@ void TestPrintPlan::documentOrder()
     for (const QString &setting : counters) {
         const QStringList parts = setting.split(u'=');
         bool found = false;
-        for (const NamedCounter &counter : kCounterFields) {
-            if (parts.first() == QString::fromUtf16(counter.name)) {
-                m_case.store().*counter.field = parts.last().toInt();
+        for (const auto &[counter, name] : kCopyCounters) {
+            if (parts.first() == QString::fromUtf16(name)) {
+                m_case.store().counter(counter) = parts.last().toInt();
                 found = true;
             }
         }
@@ -304,7 +304,7 @@ void TestPrintPlan::kinPrintoutPages()
         QCOMPARE(pages.at(k).token, u"case.tl5"_s);
         QCOMPARE(pages.at(k).date, u"3/5/2024"_s);
         QMap<int, QString> expected;
-        for (int s = 0; s < kKinSlotsPerPage && 21 * k + s < rows; ++s) {
+        for (int s = 0; s < kKinPrintoutPersonsPerPage && 21 * k + s < rows; ++s) {
             const int r = 21 * k + s;
             const QString n = QString::number(r);
             expected.insert(s,
@@ -477,8 +477,9 @@ void TestPrintPlan::kinRowsGrowWithTheirText()
         QCOMPARE(page.filledSlots.size(), std::min(firstPageRows, persons - row));
         for (auto slot = page.filledSlots.cbegin(); slot != page.filledSlots.cend(); ++slot) {
             QCOMPARE(slot.key(), row % firstPageRows);
-            QVERIFY(slot.value().startsWith(kin.cell(0, row) + u"\\par "_s + kin.cell(1, row)
-                + u"\\par "_s + kin.cell(2, row) + u'~' + kin.cell(3, row)));
+            QVERIFY(slot.value().startsWith(kin.cell(KinColumn::Name, row) + u"\\par "_s
+                + kin.cell(KinColumn::Address, row) + u"\\par "_s + kin.cell(KinColumn::City, row)
+                + u'~' + kin.cell(KinColumn::Relationship, row)));
             ++row;
         }
     }
@@ -488,7 +489,7 @@ void TestPrintPlan::kinRowsGrowWithTheirText()
 void TestPrintPlan::untitledCase()
 {
     m_case.worksheets().KSchedList.setRowCount(30);
-    m_case.worksheets().KSchedList.setCell(0, 29, u"Last"_s);
+    m_case.worksheets().KSchedList.setCell(KinColumn::Name, 29, u"Last"_s);
     const QList<PrintedPage> pages = printedPages(
         build({u"KinWk"_s, u"AccountingWk"_s, u"TimeWk"_s}, {QString(), QDate(2025, 12, 31)}));
     QCOMPARE(pages.size(), 4);
@@ -500,8 +501,8 @@ void TestPrintPlan::untitledCase()
 
 void TestPrintPlan::unreadableAmountsReportedOncePerRow()
 {
-    m_case.worksheets().KSchedList.setCell(0, 0, u"Kin"_s);
-    m_case.worksheets().KSchedList.setCell(12, 0, u"a lot"_s);
+    m_case.worksheets().KSchedList.setCell(KinColumn::Name, 0, u"Kin"_s);
+    m_case.worksheets().KSchedList.setCell(KinColumn::Amount, 0, u"a lot"_s);
     m_case.worksheets().ASchedList.row(0)
         = QStringList {u"One | Two | Three"_s, u"WD"_s, u"MC"_s, u"some"_s};
     ErrorRecorder recorder;

@@ -7,7 +7,7 @@
 
 #include "answers/casedata.h"
 #include "clientfile/clientfile.h"
-#include "convert/savefile.h"
+#include "files/savefile.h"
 #include "documents/pdfconversion.h"
 #include "documents/rtfdocument.h"
 #include "errorrecorder.h"

@@ -1,6 +1,6 @@
 #include "convert/numberformat.h"
 #include "convert/textcodec.h"
-#include "convert/textfile.h"
+#include "files/textfile.h"
 #include "errorrecorder.h"
 #include "settings/folders.h"
 #include "settings/settings.h"

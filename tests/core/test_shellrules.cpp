@@ -1,9 +1,9 @@
 // The main window's rules that need no screen: its size on a screen, the recent files list,
 // client file names and the caption.
 
-#include "answers/clientfilename.h"
-#include "answers/mainwindowsizing.h"
-#include "answers/recentfiles.h"
+#include "window/clientfilename.h"
+#include "window/mainwindowsizing.h"
+#include "window/recentfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -183,16 +183,16 @@ void TestWorksheetRules::kinFormsSummary()
 {
     QFETCH(QString, marks);
     QFETCH(QString, summary);
-    QStringList row(13);
+    QStringList row(KinColumn::Count);
     for (int i = 0; i < 5; ++i)
-        row[KinFirstFormColumn + i] = marks.at(i) == u'X' ? u"X"_s : QString();
+        row[KinColumn::Form14_0Kin + i] = marks.at(i) == u'X' ? u"X"_s : QString();
     // Claims of minors and the amount are no forms of the summary.
-    row[11] = u"X"_s;
-    row[12] = u"X"_s;
+    row[KinColumn::Form22_1] = u"X"_s;
+    row[KinColumn::Amount] = u"X"_s;
     QCOMPARE(KinFormsSummary(row), summary);
 
     // Only an upper-case X marks a form.
-    row[KinFirstFormColumn] = u"x"_s;
+    row[KinColumn::Form14_0Kin] = u"x"_s;
     QVERIFY(!KinFormsSummary(row).startsWith(u"14.0K"));
 }
 

@@ -170,9 +170,9 @@ case.set_worksheet("kin", [
     for n in range(60)])
 case.write(pathlib.Path(sys.argv[3]))
 EOF
-for spec in 14_0:10 14_1:2 14_2:6 14_3:4; do
-  box=${spec%:*}
-  want=${spec#*:}
+for count in 14_0:10 14_1:2 14_2:6 14_3:4; do
+  box=${count%:*}
+  want=${count#*:}
   "$cli" print "$work/longest.tl5" --forms "$box" -o "$work/longest-$box.rtf" \
     --pdf "$work/longest-$box.pdf" >"$work/longest.log" 2>&1 \
     || fail "printing $box of the longest entries failed: $(cat "$work/longest.log")"

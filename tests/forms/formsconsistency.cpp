@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 QString where(int page, int index)
@@ -72,19 +74,23 @@ AnswerMap ReadAnswerMap(const QString &path, int page, QStringList &problems)
             line.chop(1);
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
+        static const QRegularExpression camelCase(QStringLiteral("^[A-Z][A-Za-z0-9]*$"));
         const QStringList fields = line.split(u'\t');
         bool ok = false;
         const int index = fields.value(0).toInt(&ok);
-        if (fields.size() != 4 || !ok || index < 0 || index > LastAnswer(page)
-            || !kKinds.contains(fields.at(1)) || !kFilledBy.contains(fields.at(2))
-            || map.contains(index)) {
-            problems << QStringLiteral("page %1: line %2 of its map is not index, kind, filled "
-                                       "by, meaning, or repeats an index")
+        const QString name = fields.value(1);
+        const bool nameTaken = std::any_of(map.cbegin(), map.cend(),
+            [&name](const MapEntry &entry) { return entry.name == name; });
+        if (fields.size() != 5 || !ok || index < 0 || index > LastAnswer(page)
+            || !camelCase.match(name).hasMatch() || nameTaken || !kKinds.contains(fields.at(2))
+            || !kFilledBy.contains(fields.at(3)) || map.contains(index)) {
+            problems << QStringLiteral("page %1: line %2 of its map is not index, name, kind, "
+                                       "filled by, meaning, or repeats an index or a name")
                             .arg(page)
                             .arg(number + 1);
             continue;
         }
-        map.insert(index, {index, fields.at(1), fields.at(2), fields.at(3)});
+        map.insert(index, {index, name, fields.at(2), fields.at(3), fields.at(4)});
     }
     return map;
 }
@@ -299,36 +305,35 @@ CalculatedAnswers ProbeCalculatedAnswers()
     // descriptions, time records, two copies of each user-managed form, every general answer.
     grids.KSchedList.setRowCount(45);
     for (int row = 0; row < 45; ++row) {
-        for (int column = 0; column < 13; ++column)
+        for (int column = 0; column < KinColumn::Count; ++column)
             grids.KSchedList.setCell(column, row, QStringLiteral("k%1").arg(column));
-        for (int mark : {5, 6, 7, 8, 9, 11})
+        for (int mark : {KinColumn::Form14_0Kin, KinColumn::Form14_0Survivor, KinColumn::Form14_1,
+                 KinColumn::Form14_2, KinColumn::Form14_3, KinColumn::Form22_1})
             grids.KSchedList.setCell(mark, row, x);
-        grids.KSchedList.setCell(12, row, QStringLiteral("100.00"));
+        grids.KSchedList.setCell(KinColumn::Amount, row, QStringLiteral("100.00"));
     }
-    const QStringList wrongfulDeath = {u"Gross Settlement"_qs, u"Suit Expenses"_qs,
-        u"Attorney Fees"_qs, u"Funeral/Burial Exps"_qs, u"Fiduciary Fees"_qs, u"Hosp/Med Exps"_qs,
-        u"Subrogation"_qs};
-    const QStringList minors = {u"Settlement Offer"_qs, u"Medical Expenses"_qs, u"Suit Expenses"_qs,
-        u"Attorney Fees"_qs, u"Loss of Service"_qs, u"Other Expenses"_qs};
+    // Every category of both sides, 7 x 6 pairs twice over.
     grids.ASchedList.setRowCount(84);
     for (int row = 0; row < 84; ++row) {
-        grids.ASchedList.setCell(0, row, QStringLiteral("An expense | of two lines"));
-        grids.ASchedList.setCell(1, row, wrongfulDeath.at(row % 7));
-        grids.ASchedList.setCell(2, row, minors.at(row % 6));
-        grids.ASchedList.setCell(3, row, QStringLiteral("10.00"));
+        grids.ASchedList.setCell(
+            AccountingColumn::Description, row, QStringLiteral("An expense | of two lines"));
+        grids.ASchedList.setCell(AccountingColumn::WrongfulDeathCategory, row,
+            QString::fromUtf16(kWrongfulDeathCategories.at(std::size_t(row % 7)).text));
+        grids.ASchedList.setCell(AccountingColumn::MinorsCategory, row,
+            QString::fromUtf16(kMinorsCategories.at(std::size_t(row % 6)).text));
+        grids.ASchedList.setCell(AccountingColumn::Amount, row, QStringLiteral("10.00"));
     }
     grids.TSchedList.setRowCount(3);
     for (int row = 0; row < 3; ++row) {
-        grids.TSchedList.setCell(0, row, QStringLiteral("Service"));
-        grids.TSchedList.setCell(2, row, QStringLiteral("1.5"));
-        grids.TSchedList.setCell(3, row, QStringLiteral("200.00"));
+        grids.TSchedList.setCell(TimeColumn::Description, row, QStringLiteral("Service"));
+        grids.TSchedList.setCell(TimeColumn::Hours, row, QStringLiteral("1.5"));
+        grids.TSchedList.setCell(TimeColumn::HourlyRate, row, QStringLiteral("200.00"));
     }
     const AnswerList g = store.Page(0, 0);
     for (int i = 0; i < g.count(); ++i)
         g.setText(i, QStringLiteral("g%1").arg(i));
-    for (auto [counter, page] : {std::pair {&TAnswer::NoOfForm15_7, 27},
-             std::pair {&TAnswer::NoOfForm22_3, 12}, std::pair {&TAnswer::NoOfCPID, 32}}) {
-        store.*counter = 2;
+    for (int page : {27, 12, 32}) {
+        store.counter(PageAt(page).counter) = 2;
         store.PgCt(page) = 2;
     }
     store.Calculate();

@@ -12,6 +12,7 @@
 struct MapEntry
 {
     int index = 0;
+    QString name; // CamelCase, unique within the page (answernames.h)
     QString kind; // text, amount, percent, whole, number, check, radio, memo, combo, caption
     QString filledBy; // user, user-cleared, calc, calc-override, printout
     QString meaning;

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -97,12 +99,51 @@ private slots:
         }
     }
 
+    // The program's headers of the answer names and the layout facts are what the generator
+    // makes of the maps and forms/layout.json now.
+    void generatedHeadersAreCurrent_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::newRow("answer names") << u"answernames.h"_qs;
+        QTest::newRow("layout facts") << u"layoutfacts.h"_qs;
+    }
+
+    void generatedHeadersAreCurrent()
+    {
+        QFETCH(QString, header);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        QProcess generator;
+        generator.start(QStringLiteral(TOLVANE5_PYTHON),
+            {kSource + u"/scripts/forms/make_headers.py"_qs, scratch.path()});
+        QVERIFY(generator.waitForFinished(60000));
+        QVERIFY2(generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0,
+            generator.readAllStandardError().constData());
+
+        const QString committed = readText(kSource + u"/src/core/answers/"_qs + header);
+        const QString fresh = readText(scratch.filePath(header));
+        QVERIFY(!fresh.isEmpty());
+        if (committed != fresh) {
+            const QStringList was = committed.split(u'\n');
+            const QStringList is = fresh.split(u'\n');
+            qsizetype line = 0;
+            while (line < was.size() && line < is.size() && was.at(line) == is.at(line))
+                ++line;
+            QFAIL(qPrintable(QStringLiteral("src/core/answers/%1 is out of date from line %2 "
+                                            "(\"%3\", now \"%4\"); run /usr/bin/python3 "
+                                            "scripts/forms/make_forms.py")
+                                 .arg(header)
+                                 .arg(line + 1)
+                                 .arg(was.value(line), is.value(line))));
+        }
+    }
+
     // The checks name the page and the answer when something disagrees.
     void problemsNameThePageAndTheAnswer()
     {
         AnswerMap map;
-        map.insert(4, {4, u"text"_qs, u"user"_qs, u"A name"_qs});
-        map.insert(5, {5, u"amount"_qs, u"calc"_qs, u"A total"_qs});
+        map.insert(4, {4, u"Name"_qs, u"text"_qs, u"user"_qs, u"A name"_qs});
+        map.insert(5, {5, u"Total"_qs, u"amount"_qs, u"calc"_qs, u"A total"_qs});
         const QString printed = QStringLiteral("{\\rtf1 \\'b7 /*4/ /$5/ /*7/}");
 
         QSet<int> bound {4};

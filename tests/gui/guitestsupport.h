@@ -3,7 +3,7 @@
 #include "pages/pagescreen.h"
 #include "settings/folders.h"
 #include "shell/mainwindow.h"
-#include "shell/userdialogs.h"
+#include "common/userdialogs.h"
 
 #include <QList>
 #include <QQueue>

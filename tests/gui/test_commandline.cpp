@@ -73,7 +73,7 @@ void TestCommandLine::opensTheCaseAsReopenWould()
     QCOMPARE(window().pages().currentPage(), 0);
     QCOMPARE(PageControl<QLineEdit>(window(), u"edtName"_s)->text(), u"Harold J. Whitcombe"_s);
     // Calculated: the waivers of the kin marked for them are counted.
-    QVERIFY(window().store().NoOfForm14_1 > 0);
+    QVERIFY(window().store().NoOfForm14_1() > 0);
 }
 
 void TestCommandLine::unreadableFileLeavesTheDefaultCase_data()

@@ -29,10 +29,10 @@ std::function<int(QDialog &)> pick(QStringList &listed, int position, bool ok = 
     return [&listed, position, ok](QDialog &dialog) {
         auto &picker = dynamic_cast<TfrmMultiple &>(dialog);
         pickerTitles.append(picker.windowTitle());
-        for (int i = 0; i < picker.ComboBox1->count(); ++i)
-            listed.append(picker.ComboBox1->itemText(i));
-        picker.ComboBox1->setCurrentIndex(position);
-        (ok ? picker.btnOk : picker.btnCancel)->click();
+        for (int i = 0; i < picker.ComboBox1()->count(); ++i)
+            listed.append(picker.ComboBox1()->itemText(i));
+        picker.ComboBox1()->setCurrentIndex(position);
+        (ok ? picker.btnOk() : picker.btnCancel())->click();
         return picker.result();
     };
 }
@@ -101,7 +101,7 @@ void TestCopyForms::newFirstCopyOfForm15_7()
     window().setModified(false);
 
     window().copyForms().NewForm(2700);
-    QCOMPARE(store().NoOfForm15_7, 1);
+    QCOMPARE(store().NoOfForm15_7(), 1);
     QCOMPARE(store().PgCt(27), 1);
     QCOMPARE(window().pages().currentPage(), 27);
     QCOMPARE(window().pages().currentCopy(), 0);
@@ -115,13 +115,13 @@ void TestCopyForms::newFirstCopyOfForm15_7()
 
 void TestCopyForms::newBeyondNinetyEightCopiesIsRefused()
 {
-    store().NoOfForm22_3 = 98;
+    store().NoOfForm22_3() = 98;
     store().PgCt(12) = 98;
     window().setModified(false);
     QMetaObject::invokeMethod(window().tree(),
         [this] { emit window().tree()->commandRequested(NavigationCommand::NewForm, 1200); });
     QTRY_COMPARE(m_dialogs->reportedCodes, QList<int> {18012});
-    QCOMPARE(store().NoOfForm22_3, 98);
+    QCOMPARE(store().NoOfForm22_3(), 98);
     QCOMPARE(store().PgCt(12), 98);
     QVERIFY(m_dialogs->failures.isEmpty()); // the abandoned command ends silently
     QCOMPARE(window().pages().currentPage(), 0);
@@ -181,7 +181,7 @@ void TestCopyForms::deleteMovesLaterCopiesDown()
     QCOMPARE(second.text(26), u"Judge of the third"_s);
     QCOMPARE(store().Page(27, 2).text(6), QString());
     QVERIFY(!store().Page(27, 2).ovRide(26));
-    QCOMPARE(store().NoOfForm15_7, 2);
+    QCOMPARE(store().NoOfForm15_7(), 2);
     QCOMPARE(store().PgCt(27), 2);
     // The picker said what it was for.
     QCOMPARE(pickerTitles.last(), u"Delete a Form"_s);
@@ -225,7 +225,7 @@ void TestCopyForms::deleteOfTheLastCopyShowsTheFirstPage()
     addCopies(3200, 1);
     m_dialogs->yesNoAnswers.enqueue(true);
     window().copyForms().DeleteForm(3200);
-    QCOMPARE(store().NoOfCPID, 0);
+    QCOMPARE(store().NoOfCPID(), 0);
     QCOMPARE(window().pages().currentPage(), 0);
 }
 
@@ -236,7 +236,7 @@ void TestCopyForms::deleteAnsweredNoChangesNothing()
     store().Page(32, 0).setText(4, u"Keep me"_s);
     m_dialogs->yesNoAnswers.enqueue(false);
     window().copyForms().DeleteForm(3200);
-    QCOMPARE(store().NoOfCPID, 1);
+    QCOMPARE(store().NoOfCPID(), 1);
     QCOMPARE(store().PgCt(32), 1);
     QCOMPARE(store().Page(32, 0).text(4), u"Keep me"_s);
     QCOMPARE(window().pages().currentPage(), 0);
@@ -248,7 +248,7 @@ void TestCopyForms::deleteOfTheOnlyCopy()
     store().Page(12, 0).setText(5, u"Deposit"_s);
     m_dialogs->yesNoAnswers.enqueue(true);
     window().copyForms().DeleteForm(1200); // no picker with one copy
-    QCOMPARE(store().NoOfForm22_3, 0);
+    QCOMPARE(store().NoOfForm22_3(), 0);
     QCOMPARE(store().PgCt(12), 0);
     QCOMPARE(store().Page(12, 0).text(5), QString());
     QVERIFY(window().tree()->item(u"tvwForm22_3Delete"_s)->isHidden());
@@ -260,7 +260,7 @@ void TestCopyForms::kinContinuationPicker()
     // Three kin are listed on form 14.0 itself; the rest need continuation sheets.
     MarkKin(store(), 5, 3);
     window().copyForms().ContinuationDlg(1800);
-    QCOMPARE(store().NoOfForm14_0a, 1);
+    QCOMPARE(store().NoOfForm14_0a(), 1);
     QCOMPARE(window().pages().currentPage(), 18);
     QCOMPARE(window().pages().currentCopy(), 0);
     QVERIFY(!window().tree()->item(u"tvwForm14_0KinCont"_s)->isHidden());
@@ -269,7 +269,7 @@ void TestCopyForms::kinContinuationPicker()
     QStringList listed;
     m_dialogs->dialogAnswers.enqueue(pick(listed, 2));
     window().copyForms().ContinuationDlg(1800);
-    QCOMPARE(store().NoOfForm14_0a, 3);
+    QCOMPARE(store().NoOfForm14_0a(), 3);
     QCOMPARE(listed.size(), 3);
     for (int copy = 0; copy < 3; ++copy)
         QCOMPARE(listed.at(copy), store().Page(18, copy).text(6));
@@ -294,10 +294,10 @@ void TestCopyForms::pickerLabels()
 {
     QFETCH(int, page);
     QFETCH(QStringList, labels);
-    store().NoOfMedExps = 2;
-    store().NoOfCPID = 2;
-    store().NoOfForm14_2 = 2;
-    store().NoOfForm15_7 = 2;
+    store().NoOfMedExps() = 2;
+    store().NoOfCPID() = 2;
+    store().NoOfForm14_2() = 2;
+    store().NoOfForm15_7() = 2;
     store().Page(27, 0).setText(6, u"Purchase of a wheelchair van"_s);
     store().Page(32, 0).setText(4, u"Confidential information of Jo"_s.leftJustified(40, u'x'));
     store().Page(32, 1).setText(4, u"Short"_s);
@@ -306,27 +306,27 @@ void TestCopyForms::pickerLabels()
     TfrmMultiple picker(page, store(), &window());
     QCOMPARE(picker.MaxForms, 1);
     QStringList listed;
-    for (int i = 0; i < picker.ComboBox1->count(); ++i)
-        listed.append(picker.ComboBox1->itemText(i));
+    for (int i = 0; i < picker.ComboBox1()->count(); ++i)
+        listed.append(picker.ComboBox1()->itemText(i));
     QCOMPARE(listed, labels);
-    QCOMPARE(picker.ComboBox1->currentIndex(), 0);
+    QCOMPARE(picker.ComboBox1()->currentIndex(), 0);
 }
 
 void TestCopyForms::pickerLayout()
 {
     TfrmMultiple deleting(14, store(), nullptr, PickerPurpose::Delete);
-    QCOMPARE(deleting.btnOk->text(), u"Delete"_s);
-    QVERIFY(deleting.Label1->text().contains(u"delete"_s));
+    QCOMPARE(deleting.btnOk()->text(), u"Delete"_s);
+    QVERIFY(deleting.Label1()->text().contains(u"delete"_s));
 
     TfrmMultiple picker(14, store());
     QCOMPARE(picker.windowTitle(), u"Multiple Form Selection Dialog"_s);
     QCOMPARE(picker.size(), QSize(396, 230));
-    QCOMPARE(picker.Label1->geometry(), QRect(24, 8, 345, 105));
-    QCOMPARE(picker.btnOk->geometry(), QRect(80, 184, 80, 30));
-    QCOMPARE(picker.btnCancel->geometry(), QRect(248, 184, 80, 30));
-    QVERIFY(picker.btnOk->font().bold());
-    QCOMPARE(picker.ComboBox1->geometry().topLeft(), QPoint(64, 137));
-    QCOMPARE(picker.ComboBox1->width(), 273);
+    QCOMPARE(picker.Label1()->geometry(), QRect(24, 8, 345, 105));
+    QCOMPARE(picker.btnOk()->geometry(), QRect(80, 184, 80, 30));
+    QCOMPARE(picker.btnCancel()->geometry(), QRect(248, 184, 80, 30));
+    QVERIFY(picker.btnOk()->font().bold());
+    QCOMPARE(picker.ComboBox1()->geometry().topLeft(), QPoint(64, 137));
+    QCOMPARE(picker.ComboBox1()->width(), 273);
     QVERIFY(!(picker.windowFlags() & Qt::WindowCloseButtonHint));
 }
 
@@ -348,7 +348,7 @@ void TestCopyForms::copyCommandsKeepWhatWasTypedOnTheShownPage()
     typeName(u"Typed before Delete"_s);
     m_dialogs->yesNoAnswers.enqueue(true);
     window().copyForms().DeleteForm(2700);
-    QCOMPARE(store().NoOfForm15_7, 0);
+    QCOMPARE(store().NoOfForm15_7(), 0);
     QCOMPARE(store().Page(0, 0).text(0), u"Typed before Delete"_s);
 }
 

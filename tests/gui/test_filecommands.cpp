@@ -6,7 +6,7 @@
 #include "clientfile/clientfile.h"
 #include "shell/filecommands.h"
 #include "shell/mainmenus.h"
-#include "shell/nameonlyiconprovider.h"
+#include "common/nameonlyiconprovider.h"
 
 #include <QAction>
 #include <QDir>

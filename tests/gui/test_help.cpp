@@ -170,11 +170,11 @@ void TestHelp::aboutBox()
     m_dialogs->dialogAnswers.enqueue([&shown](QDialog &dialog) {
         auto &about = static_cast<TfrmAboutDlg &>(dialog);
         shown = about.windowTitle() == u" Tolvane5 Demo - Version 5.11"_s
-            && about.size() == QSize(500, 500) && about.lblLocalTaxes->height() == 113
-            && about.Line1->height() == 3 && about.Image1->height() == 199
-            && !about.Image1->pixmap().isNull() && about.lblCredits->height() == 25
-            && about.lblCredits->y() + 25 == 500 && !about.lblCredits->text().isEmpty();
-        about.btnOk->click();
+            && about.size() == QSize(500, 500) && about.lblLocalTaxes()->height() == 113
+            && about.Line1()->height() == 3 && about.Image1()->height() == 199
+            && !about.Image1()->pixmap().isNull() && about.lblCredits()->height() == 25
+            && about.lblCredits()->y() + 25 == 500 && !about.lblCredits()->text().isEmpty();
+        about.btnOk()->click();
         return about.result();
     });
     window().menus().action(u"mnuAbout"_s)->trigger();

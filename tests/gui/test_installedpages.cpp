@@ -39,7 +39,7 @@ void TestInstalledPages::everyPageShowsCleanly()
     TestInstallation installation(TestInstallation::InstalledPageScreens());
     FakeDialogs dialogs;
     auto window = ShowMainWindow(installation.folders, dialogs);
-    window->caseData().renew();
+    window->document().replace();
     QVERIFY(ReadCaseFile(exampleCase, window->store()).whole);
     window->pages().forgetCurrentPage();
 

@@ -5,8 +5,9 @@
 
 #include "answers/answerstore.h"
 #include "settings/settings.h"
+#include "shell/commandactions.h"
 #include "shell/commandbars.h"
-#include "shell/errordialog.h"
+#include "common/errordialog.h"
 #include "shell/mainmenus.h"
 #include "shell/navigationtree.h"
 
@@ -52,6 +53,7 @@ private slots:
     void unreadableDefaultCaseFileLeavesAUsableWindow();
     void priorAndNextThroughTheCopiesOfForm14_1();
     void priorAndNextAroundForm14_2();
+    void commandButtonsFollowTheirAction();
     void recentFilesMenuShowsNine();
     void closingAsksToSaveChanges_data();
     void closingAsksToSaveChanges();
@@ -126,7 +128,7 @@ void TestMainWindow::priorAndNextThroughTheCopiesOfForm14_1()
     auto window = ShowMainWindow(installation.folders, dialogs);
     MarkKin(window->store(), 7, 103); // four pages of waivers
     window->pages().DisplayAPage(302);
-    QCOMPARE(window->store().NoOfForm14_1, 4);
+    QCOMPARE(window->store().NoOfForm14_1(), 4);
     CommandBars &bars = window->commandBars();
     for (const QString &name : {u"cbtnPrior"_s, u"cbtnNext"_s, u"cbtnSmlPrior"_s, u"cbtnSmlNext"_s})
         QVERIFY2(!bars.button(name)->isHidden(), qPrintable(name));
@@ -148,7 +150,7 @@ void TestMainWindow::priorAndNextAroundForm14_2()
     auto window = ShowMainWindow(installation.folders, dialogs);
     CommandBars &bars = window->commandBars();
     window->pages().DisplayAPage(400);
-    QCOMPARE(window->store().NoOfForm14_2, 1);
+    QCOMPARE(window->store().NoOfForm14_2(), 1);
     QTest::mouseClick(bars.button(u"cbtnNext"_s), Qt::LeftButton);
     QCOMPARE(window->pages().currentPage(), 5);
     QVERIFY(bars.button(u"cbtnNext"_s)->isHidden()); // one front page only
@@ -162,6 +164,32 @@ void TestMainWindow::priorAndNextAroundForm14_2()
     emit window->tree()->commandRequested(NavigationCommand::ShowPage, 1100);
     QCOMPARE(dialogs.failures.size(), 1); // page 11 has no screen among the test pages
     QVERIFY(bars.button(u"cbtnPrior"_s)->isHidden() && bars.button(u"cbtnNext"_s)->isHidden());
+}
+
+void TestMainWindow::commandButtonsFollowTheirAction()
+{
+    TestInstallation installation;
+    FakeDialogs dialogs;
+    auto window = ShowMainWindow(installation.folders, dialogs);
+    QAction *prior = window->commands().action(Command::Prior);
+    QAbstractButton *picture = window->commandBars().button(u"cbtnPrior"_s);
+    QAbstractButton *small = window->commandBars().button(u"cbtnSmlPrior"_s);
+    // Both buttons are shown, hidden, enabled and disabled as the command's one action is.
+    prior->setVisible(true);
+    QVERIFY(!picture->isHidden() && !small->isHidden());
+    prior->setEnabled(false);
+    QVERIFY(!picture->isEnabled() && !small->isEnabled());
+    prior->setEnabled(true);
+    QVERIFY(picture->isEnabled() && small->isEnabled());
+    // Either button runs the action (on page 0 Prior has nowhere to go).
+    QSignalSpy triggered(prior, &QAction::triggered);
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QTest::mouseClick(small, Qt::LeftButton);
+    QCOMPARE(triggered.size(), 2);
+    QCOMPARE(window->pages().currentPage(), 0);
+    prior->setVisible(false);
+    QVERIFY(picture->isHidden() && small->isHidden());
+    QVERIFY(dialogs.unexpected.isEmpty());
 }
 
 void TestMainWindow::recentFilesMenuShowsNine()
@@ -289,18 +317,18 @@ void TestMainWindow::messageDialog()
     TfrmErrorDlg dialog(ComposeErrorReport(quint16(code), u"Components2Answers"_s));
     QCOMPARE(dialog.windowTitle(), u"Error/Warning/Notice Dialog"_s);
     QCOMPARE(dialog.size(), QSize(537, 336));
-    QCOMPARE(dialog.MessageLbl->text(), message);
-    QCOMPARE(dialog.MessageLbl2->text(), instruction);
-    QCOMPARE(dialog.MessageLbl->geometry(), QRect(16, 8, 505, 159));
-    QCOMPARE(dialog.MessageLbl2->geometry(), QRect(16, 166, 505, 105));
-    QCOMPARE(dialog.cbtnOk->geometry(), QRect(207, 285, 127, 30));
-    QCOMPARE(dialog.cbtnOk->text(), u"Ok"_s);
-    QVERIFY(dialog.cbtnOk->font().bold());
+    QCOMPARE(dialog.MessageLbl()->text(), message);
+    QCOMPARE(dialog.MessageLbl2()->text(), instruction);
+    QCOMPARE(dialog.MessageLbl()->geometry(), QRect(16, 8, 505, 159));
+    QCOMPARE(dialog.MessageLbl2()->geometry(), QRect(16, 166, 505, 105));
+    QCOMPARE(dialog.cbtnOk()->geometry(), QRect(207, 285, 127, 30));
+    QCOMPARE(dialog.cbtnOk()->text(), u"Ok"_s);
+    QVERIFY(dialog.cbtnOk()->font().bold());
     QCOMPARE(dialog.TheErrNo, code);
     QCOMPARE(dialog.AddedInstructCode, code % 10);
     QCOMPARE(dialog.TheErrStr, u"Components2Answers"_s);
     QCOMPARE(dialog.property("Tag").toInt(), code / 10);
-    QTimer::singleShot(0, dialog.cbtnOk, &QPushButton::click);
+    QTimer::singleShot(0, dialog.cbtnOk(), &QPushButton::click);
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
 }
 

@@ -42,10 +42,10 @@ std::function<int(QDialog &)> enterRate(
         auto &rateDialog = static_cast<TfrmHourlyRate &>(dialog);
         if (rateDialog.windowTitle() != u"Set Default Hourly Rate"_s
             || rateDialog.size() != QSize(411, 155)
-            || rateDialog.Label1->text() != u"Enter your default hourly rate"_s
-            || rateDialog.edtHourlyRate->text() != shown)
+            || rateDialog.Label1()->text() != u"Enter your default hourly rate"_s
+            || rateDialog.edtHourlyRate()->text() != shown)
             return -1;
-        rateDialog.edtHourlyRate->setText(rate);
+        rateDialog.edtHourlyRate()->setText(rate);
         rateDialog.findChild<QPushButton *>(button)->click();
         return rateDialog.result();
     };
@@ -155,19 +155,19 @@ void TestOptions::magnificationDialog()
     TfrmWindowScale dialog(0.85);
     QCOMPARE(dialog.windowTitle(), u"Set Window Magnification"_s);
     QCOMPARE(dialog.size(), QSize(411, 235));
-    QCOMPARE(dialog.Label1->text(),
+    QCOMPARE(dialog.Label1()->text(),
         u"Set the scaling. Try to set it as close to 1 as possible and still have a properly "
         "scaled form window without text clipping."_s);
-    QCOMPARE(dialog.lblZero->text(), u"0"_s);
-    QCOMPARE(dialog.lblOne->text(), u"1"_s);
+    QCOMPARE(dialog.lblZero()->text(), u"0"_s);
+    QCOMPARE(dialog.lblOne()->text(), u"1"_s);
     QCOMPARE(dialog.magnification(), 0.85);
-    QCOMPARE(dialog.lblValue->text(), u"    0.85"_s);
-    dialog.TrackBar1->setValue(dialog.TrackBar1->maximum());
-    QCOMPARE(dialog.lblValue->text(), u"    1.00"_s);
+    QCOMPARE(dialog.lblValue()->text(), u"    0.85"_s);
+    dialog.TrackBar1()->setValue(dialog.TrackBar1()->maximum());
+    QCOMPARE(dialog.lblValue()->text(), u"    1.00"_s);
     // The slider's left end would make the page vanish: it stops at half the size.
-    dialog.TrackBar1->setValue(dialog.TrackBar1->minimum());
+    dialog.TrackBar1()->setValue(dialog.TrackBar1()->minimum());
     QCOMPARE(dialog.magnification(), 0.5);
-    QCOMPARE(dialog.lblValue->text(), u"    0.50"_s);
+    QCOMPARE(dialog.lblValue()->text(), u"    0.50"_s);
     QCOMPARE(TfrmWindowScale(0).magnification(), 0.5);
 }
 
@@ -180,7 +180,7 @@ void TestOptions::magnificationAppliesAtOnceAndIsWrittenAtExit()
         if (scale.magnification() != 1.0)
             return -1;
         scale.setMagnification(0.8);
-        scale.btnOk->click();
+        scale.btnOk()->click();
         return scale.result();
     });
     window().menus().action(u"mnuSetWindowMagnification"_s)->trigger();
@@ -201,7 +201,7 @@ void TestOptions::magnificationAppliesAtOnceAndIsWrittenAtExit()
     m_dialogs->dialogAnswers.enqueue([](QDialog &dialog) {
         auto &scale = static_cast<TfrmWindowScale &>(dialog);
         scale.setMagnification(0);
-        scale.btnOk->click();
+        scale.btnOk()->click();
         return scale.result();
     });
     window().menus().action(u"mnuSetWindowMagnification"_s)->trigger();
@@ -218,7 +218,7 @@ void TestOptions::magnificationCancelled()
     m_dialogs->dialogAnswers.enqueue([](QDialog &dialog) {
         auto &scale = static_cast<TfrmWindowScale &>(dialog);
         scale.setMagnification(0.6);
-        scale.btnCancel->click();
+        scale.btnCancel()->click();
         return scale.result();
     });
     window().menus().action(u"mnuSetWindowMagnification"_s)->trigger();
@@ -289,7 +289,7 @@ void TestOptions::worksheetCommands()
     QFETCH(QString, caption);
     // A kin row typed into the grids: closing the worksheet recalculates the case with it.
     MarkKin(window().store(), 5, 30);
-    QCOMPARE(window().store().NoOfForm14_0a, 0);
+    QCOMPARE(window().store().NoOfForm14_0a(), 0);
     QString shown;
     m_dialogs->dialogAnswers.enqueue([&shown](QDialog &worksheet) {
         shown = worksheet.windowTitle();
@@ -305,7 +305,7 @@ void TestOptions::worksheetCommands()
         window().commandBars().button(name)->click();
     }
     QCOMPARE(shown, caption);
-    QVERIFY(window().store().NoOfForm14_0a > 0);
+    QVERIFY(window().store().NoOfForm14_0a() > 0);
     QVERIFY(m_dialogs->reportedCodes.isEmpty());
 }
 

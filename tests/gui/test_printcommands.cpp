@@ -222,19 +222,19 @@ void TestPrintCommands::previewPrintHandsTheTickedFormsToTheWordProcessor()
     window().commandBars().button(u"cbtnPreviewPrint"_s)->click();
 
     const TAnswer &store = window().store();
-    QVERIFY(store.NoOfForm14_1 >= 1);
-    QVERIFY(store.NoOfForm14_2 >= 1);
+    QVERIFY(store.NoOfForm14_1() >= 1);
+    QVERIFY(store.NoOfForm14_2() >= 1);
     QList<int> expected {0, 1, 2};
-    expected += QList<int>(store.NoOfForm14_0a, 18);
-    expected += QList<int>(store.NoOfForm14_0b, 19);
-    expected += QList<int>(store.NoOfForm14_1, 3);
+    expected += QList<int>(store.NoOfForm14_0a(), 18);
+    expected += QList<int>(store.NoOfForm14_0b(), 19);
+    expected += QList<int>(store.NoOfForm14_1(), 3);
     expected += 4;
-    expected += QList<int>(store.NoOfForm14_2 - 1, 20); // later copies: the continuation template
+    expected += QList<int>(store.NoOfForm14_2() - 1, 20); // later copies: the continuation template
     expected += 5;
-    expected += QList<int>(store.NoOfForm15_7, 27);
+    expected += QList<int>(store.NoOfForm15_7(), 27);
     expected += {15, 16}; // the retainer, where the fee application would stand
-    expected += QList<int>(store.NoOfMedExps, 14);
-    expected += QList<int>(store.NoOfCPID, 32);
+    expected += QList<int>(store.NoOfMedExps(), 14);
+    expected += QList<int>(store.NoOfCPID(), 32);
 
     QVERIFY2(m_dialogs->failures.isEmpty(), qPrintable(m_dialogs->failures.join(u"\n")));
     QCOMPARE(m_dialogs->wordProcessorStarts.size(), 1);

@@ -23,7 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <stdexcept>
@@ -79,10 +79,9 @@ QStringList columnOf(const WorksheetGrid &grid, int column)
 QStringList shownColumn(const TfrmWorksheet &window, int column)
 {
     QStringList cells;
-    for (int row = 0; row < window.StringGrid->rowCount(); ++row) {
-        const QTableWidgetItem *item = window.StringGrid->item(row, column);
-        cells.append(item ? item->text() : u"<no item>"_s);
-    }
+    const QAbstractItemModel *shown = window.StringGrid->model();
+    for (int row = 0; row < shown->rowCount(); ++row)
+        cells.append(shown->index(row, column).data().toString());
     return cells;
 }
 
@@ -283,13 +282,14 @@ void TestWorksheetWindows::layout()
     QCOMPARE(window.size(), size);
     QVERIFY(window.isModal());
 
-    QTableWidget *grid = window.StringGrid;
-    QCOMPARE(grid->columnCount(), headers.size());
+    QTableView *grid = window.StringGrid;
+    QCOMPARE(grid->model()->columnCount(), headers.size());
     for (int column = 0; column < headers.size(); ++column) {
         const bool shown = !headers.at(column).isEmpty();
         QCOMPARE(grid->isColumnHidden(column), !shown);
         if (shown) {
-            QCOMPARE(grid->horizontalHeaderItem(column)->text(), headers.at(column));
+            QCOMPARE(
+                grid->model()->headerData(column, Qt::Horizontal).toString(), headers.at(column));
             QCOMPARE(grid->columnWidth(column), shownWidth);
         }
     }
@@ -329,7 +329,7 @@ void TestWorksheetWindows::layout()
 
     // Every control lies inside the window and inside its group.
     for (QWidget *child : window.findChildren<QWidget *>()) {
-        if (!child->isVisible() || qobject_cast<QTableWidget *>(child->parentWidget()))
+        if (!child->isVisible() || qobject_cast<QTableView *>(child->parentWidget()))
             continue;
         const QRect inWindow(child->mapTo(&window, QPoint(0, 0)), child->size());
         QVERIFY2(window.rect().contains(inWindow), qPrintable(child->objectName()));
@@ -462,7 +462,7 @@ void TestWorksheetWindows::insertAndAddWithoutRows()
     QTest::mouseClick(insert ? window.btnInsert : window.btnAdd, Qt::LeftButton);
     QCOMPARE(window.rows().rowCount(), 1);
     QCOMPARE(window.rows().row(0), QStringList(4));
-    QCOMPARE(window.StringGrid->rowCount(), 1);
+    QCOMPARE(window.StringGrid->model()->rowCount(), 1);
     QCOMPARE(window.selectedRow(), 0);
     QVERIFY(window.pnlEntry->isEnabled());
 }
@@ -488,7 +488,7 @@ void TestWorksheetWindows::clearWorksheetLeavesOneEmptyRow()
         m_host->fakeDialogs.questions.last(), u"Do you want to delete/clear the entire table?"_s);
     QCOMPARE(window.rows().rowCount(), 1);
     QCOMPARE(window.rows().row(0), QStringList(4));
-    QCOMPARE(window.StringGrid->rowCount(), 1);
+    QCOMPARE(window.StringGrid->model()->rowCount(), 1);
     QCOMPARE(shownColumn(window, 0), QStringList {QString()});
     QCOMPARE(window.selectedRow(), 0);
     QCOMPARE(window.memo(u"memDescription"_s)->toPlainText(), QString());
@@ -669,7 +669,7 @@ void TestWorksheetWindows::enterAndTabMoveThroughThePanel()
     QList<int> radioGroupsVisited;
     for (const EntryControl &control : window.design().controls) {
         // Tab enters a group of radio buttons once; the arrow keys move inside it.
-        if (control.kind == EntryKind::RadioButton) {
+        if (control.kind == EntryControlKind::RadioButton) {
             if (radioGroupsVisited.contains(control.group))
                 continue;
             radioGroupsVisited.append(control.group);
@@ -932,7 +932,7 @@ void TestWorksheetWindows::refusedValueIsNeverLost()
     // click on another row, not Add or Insert answered Yes, not closing answered Yes.
     window.Navigate(NavigatorMove::Next);
     QCOMPARE(window.selectedRow(), 0);
-    window.StringGrid->setCurrentCell(1, 0);
+    window.StringGrid->setCurrentIndex(window.StringGrid->model()->index(1, 0));
     QCOMPARE(window.selectedRow(), 0);
     m_host->fakeDialogs.yesNoAnswers.enqueue(true);
     window.AddClick();
@@ -1079,8 +1079,10 @@ void TestWorksheetWindows::longCellsShowWholeOnHover()
 {
     fillColumn(m_host->grids.ASchedList, 0, {u"Riverside Hospital | Emergency care"_s});
     TfrmWorksheet &window = open(WorksheetKind::Accounting);
-    QCOMPARE(window.StringGrid->item(0, 0)->toolTip(), u"Riverside Hospital\nEmergency care"_s);
-    QCOMPARE(window.StringGrid->item(0, 3)->toolTip(), QString());
+    const QAbstractItemModel *shown = window.StringGrid->model();
+    QCOMPARE(shown->index(0, 0).data(Qt::ToolTipRole).toString(),
+        u"Riverside Hospital\nEmergency care"_s);
+    QCOMPARE(shown->index(0, 3).data(Qt::ToolTipRole).toString(), QString());
 }
 
 void TestWorksheetWindows::gridWithoutRows()
@@ -1088,7 +1090,7 @@ void TestWorksheetWindows::gridWithoutRows()
     m_host->grids.KSchedList.setRowCount(0);
     TfrmWorksheet &window = open(WorksheetKind::Kin);
     QCOMPARE(window.selectedRow(), -1);
-    QCOMPARE(window.StringGrid->rowCount(), 0);
+    QCOMPARE(window.StringGrid->model()->rowCount(), 0);
     QCOMPARE(window.edit(u"edtName"_s)->text(), QString());
     // Nothing can be typed that would have no row to go to.
     QVERIFY(!window.pnlEntry->isEnabled());

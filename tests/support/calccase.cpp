@@ -2,19 +2,6 @@
 
 #include "answers/answerfields.h"
 
-namespace {
-
-bool isEmptyRow(const WorksheetGrid &grid, int row)
-{
-    for (const QString &cell : grid.row(row)) {
-        if (!cell.isEmpty())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void CalcCase::set(int page, int index, const QString &text, int copy)
 {
     store().Page(page, copy).setText(index, text);
@@ -34,7 +21,7 @@ void CalcCase::cancelOverride(int page, int index, int copy)
 
 int CalcCase::appendRow(WorksheetGrid &grid)
 {
-    if (grid.rowCount() == 1 && isEmptyRow(grid, 0))
+    if (grid.rowCount() == 1 && grid.rowIsEmpty(0))
         return 0;
     grid.appendRow();
     return grid.rowCount() - 1;
@@ -44,10 +31,10 @@ int CalcCase::addKin(const QString &name, std::initializer_list<int> marks, cons
 {
     WorksheetGrid &kin = grids().KSchedList;
     const int row = appendRow(kin);
-    kin.setCell(0, row, name);
+    kin.setCell(KinColumn::Name, row, name);
     for (const int column : marks)
         kin.setCell(column, row, QStringLiteral("X"));
-    kin.setCell(12, row, amount);
+    kin.setCell(KinColumn::Amount, row, amount);
     return row;
 }
 
@@ -56,10 +43,10 @@ void CalcCase::addPersons(int count, std::initializer_list<int> marks, int first
     WorksheetGrid &kin = grids().KSchedList;
     for (int k = first; k < first + count; ++k) {
         const int row = addKin(Person::name(k), marks, Person::amount(k));
-        kin.setCell(1, row, Person::street(k));
-        kin.setCell(2, row, Person::city(k));
-        kin.setCell(3, row, Person::relationship(k));
-        kin.setCell(4, row, Person::birthDate(k));
+        kin.setCell(KinColumn::Address, row, Person::street(k));
+        kin.setCell(KinColumn::City, row, Person::city(k));
+        kin.setCell(KinColumn::Relationship, row, Person::relationship(k));
+        kin.setCell(KinColumn::BirthDate, row, Person::birthDate(k));
     }
 }
 
@@ -68,10 +55,10 @@ int CalcCase::addAccounting(const QString &description, const QString &wrongfulD
 {
     WorksheetGrid &accounting = grids().ASchedList;
     const int row = appendRow(accounting);
-    accounting.setCell(0, row, description);
-    accounting.setCell(1, row, wrongfulDeath);
-    accounting.setCell(2, row, minors);
-    accounting.setCell(3, row, amount);
+    accounting.setCell(AccountingColumn::Description, row, description);
+    accounting.setCell(AccountingColumn::WrongfulDeathCategory, row, wrongfulDeath);
+    accounting.setCell(AccountingColumn::MinorsCategory, row, minors);
+    accounting.setCell(AccountingColumn::Amount, row, amount);
     return row;
 }
 
@@ -80,10 +67,10 @@ int CalcCase::addTime(
 {
     WorksheetGrid &time = grids().TSchedList;
     const int row = appendRow(time);
-    time.setCell(0, row, description);
-    time.setCell(1, row, date);
-    time.setCell(2, row, hours);
-    time.setCell(3, row, rate);
+    time.setCell(TimeColumn::Description, row, description);
+    time.setCell(TimeColumn::Date, row, date);
+    time.setCell(TimeColumn::Hours, row, hours);
+    time.setCell(TimeColumn::HourlyRate, row, rate);
     return row;
 }
 
@@ -107,8 +94,8 @@ StoreSnapshot TakeSnapshot(const TAnswer &store)
             }
         }
     }
-    for (const NamedCounter &counter : kCounterFields)
-        snapshot.counters.append(store.*counter.field);
+    for (const NamedCopyCounter &named : kCopyCounters)
+        snapshot.counters.append(store.counter(named.counter));
     for (const NamedTotal &total : kTotalFields)
         snapshot.totals.append(store.*total.field);
     return snapshot;
@@ -134,7 +121,7 @@ QString FirstDifference(const StoreSnapshot &before, const StoreSnapshot &after)
     }
     for (qsizetype i = 0; i < before.counters.size(); ++i) {
         if (before.counters.at(i) != after.counters.at(i))
-            return QString::fromUtf16(kCounterFields.at(std::size_t(i)).name);
+            return QString::fromUtf16(kCopyCounters.at(std::size_t(i)).name);
     }
     for (qsizetype i = 0; i < before.totals.size(); ++i) {
         if (before.totals.at(i) != after.totals.at(i))

@@ -49,7 +49,7 @@ private:
 };
 
 // The particulars the fixture gives person k: name, street, city, relationship, date of birth
-// and amount, in the order of the kin worksheet's columns 0 to 4 and 12.
+// and amount, as the kin worksheet's columns hold them.
 struct Person
 {
     static QString name(int k) { return QStringLiteral("Person %1").arg(k); }

@@ -32,8 +32,8 @@ QString gridDifference(const char *name, const WorksheetGrid &expected, const Wo
 
 QString CaseDifference(const TAnswer &expected, const TAnswer &actual)
 {
-    const std::pair<qint32, qint32> counts[] = {{expected.NoOfForm15_7, actual.NoOfForm15_7},
-        {expected.NoOfForm22_3, actual.NoOfForm22_3}, {expected.NoOfCPID, actual.NoOfCPID}};
+    const std::pair<qint32, qint32> counts[] = {{expected.NoOfForm15_7(), actual.NoOfForm15_7()},
+        {expected.NoOfForm22_3(), actual.NoOfForm22_3()}, {expected.NoOfCPID(), actual.NoOfCPID()}};
     for (const auto &[want, have] : counts) {
         if (want != have)
             return u"a copy count is %1, expected %2"_s.arg(have).arg(want);

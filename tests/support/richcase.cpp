@@ -32,10 +32,10 @@ void BuildRichCase(TAnswer &store, RichCaseNames names)
     const QString survivor = beyond ? QStringLiteral("Łukasz Żółć") : QStringLiteral("Ærø Ñuñez");
     const QString cousin = beyond ? QStringLiteral("王小明") : QStringLiteral("Åsa Østergård");
 
-    store.NoOfForm15_7 = 2;
-    store.NoOfForm22_3 = 1;
-    store.NoOfCPID = 3;
-    store.NoOfForm14_2 = 3;
+    store.NoOfForm15_7() = 2;
+    store.NoOfForm22_3() = 1;
+    store.NoOfCPID() = 3;
+    store.NoOfForm14_2() = 3;
     store.PgCt(27) = 2;
     store.PgCt(12) = 1;
     store.PgCt(32) = 3;

@@ -11,7 +11,7 @@
 #include "shell/navigationtree.h"
 #include "shell/optioncommands.h"
 #include "shell/printcommands.h"
-#include "shell/qtuserdialogs.h"
+#include "common/qtuserdialogs.h"
 #include "shell/selectedformsdialog.h"
 #include "worksheets/worksheetwindow.h"
 
@@ -24,7 +24,7 @@
 #include <QLineEdit>
 #include <QQueue>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
@@ -116,7 +116,7 @@ void photographWorksheet(TfrmMain &window, ScriptedDialogs &dialogs, Photographe
         auto &worksheet = dynamic_cast<TfrmWorksheet &>(dialog);
         // Selected by the program, not by a click: the focus stays in the first field, so
         // the row is not saved again on the way.
-        worksheet.StringGrid->setCurrentCell(row, 0);
+        worksheet.StringGrid->setCurrentIndex(worksheet.StringGrid->model()->index(row, 0));
         camera.take(worksheet, name);
         return int(QDialog::Accepted);
     });

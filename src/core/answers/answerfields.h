@@ -4,33 +4,14 @@
 
 #include <array>
 
-// The counters and totals of TAnswer by name, in declaration order, for listings.
-
-struct NamedCounter
-{
-    const char16_t *name;
-    qint32 TAnswer::*field;
-};
+// The totals of TAnswer by name, in declaration order, for listings. The copy counters have their
+// name table in copycounters.h.
 
 struct NamedTotal
 {
     const char16_t *name;
     double TAnswer::*field;
 };
-
-inline constexpr std::array<NamedCounter, 11> kCounterFields = {{
-    {u"NoOfForm14_0a", &TAnswer::NoOfForm14_0a},
-    {u"NoOfForm14_0b", &TAnswer::NoOfForm14_0b},
-    {u"NoOfForm14_1", &TAnswer::NoOfForm14_1},
-    {u"NoOfForm14_2", &TAnswer::NoOfForm14_2},
-    {u"NoOfForm14_3", &TAnswer::NoOfForm14_3},
-    {u"NoOfForm15_7", &TAnswer::NoOfForm15_7},
-    {u"NoOfForm22_1", &TAnswer::NoOfForm22_1},
-    {u"NoOfForm22_3", &TAnswer::NoOfForm22_3},
-    {u"NoOfMedExps", &TAnswer::NoOfMedExps},
-    {u"NoOfSuitExps", &TAnswer::NoOfSuitExps},
-    {u"NoOfCPID", &TAnswer::NoOfCPID},
-}};
 
 inline constexpr std::array<NamedTotal, 19> kTotalFields = {{
     {u"TtlWDSettlement", &TAnswer::TtlWDSettlement},

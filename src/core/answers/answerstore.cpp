@@ -5,6 +5,7 @@
 #include "messages/reporterror.h"
 #include "worksheets/worksheets.h"
 
+#include <algorithm>
 #include <string>
 
 AnswerIndexError::AnswerIndexError(int page, int copy, int index)
@@ -37,6 +38,7 @@ RAnswer::RAnswer()
         offset += AnswerCount(page) * CopyCount;
     }
     m_answers.resize(std::size_t(offset));
+    m_highestHandedOut.fill(-1);
 }
 
 AnswerList RAnswer::Page(int page, int copy)
@@ -44,6 +46,8 @@ AnswerList RAnswer::Page(int page, int copy)
     if (page < 0 || page >= PageCount || copy < 0 || copy >= CopyCount)
         throw std::out_of_range("page " + std::to_string(page) + " copy " + std::to_string(copy)
             + " is outside the store");
+    int &highest = m_highestHandedOut[std::size_t(page)];
+    highest = std::max(highest, copy);
     const int count = AnswerCount(page);
     return AnswerList(
         m_answers.data() + m_offsets[std::size_t(page)] + copy * count, count, page, copy);
@@ -53,6 +57,15 @@ void RAnswer::resetList(int page, int copy)
 {
     for (Answer &answer : Page(page, copy))
         answer = Answer {};
+}
+
+void RAnswer::resetCopiesHandedOut()
+{
+    for (int page = 0; page < PageCount; ++page) {
+        for (int copy = 0; copy <= highestCopyHandedOut(page); ++copy)
+            resetList(page, copy);
+    }
+    m_highestHandedOut.fill(-1);
 }
 
 TAnswer::TAnswer(Worksheets &worksheets)
@@ -82,33 +95,9 @@ void TAnswer::CreateAPage(int x, int y)
 
 qint32 &TAnswer::counter(CopyCounter which)
 {
-    switch (which) {
-    case CopyCounter::NoOfForm14_0a:
-        return NoOfForm14_0a;
-    case CopyCounter::NoOfForm14_0b:
-        return NoOfForm14_0b;
-    case CopyCounter::NoOfForm14_1:
-        return NoOfForm14_1;
-    case CopyCounter::NoOfForm14_2:
-        return NoOfForm14_2;
-    case CopyCounter::NoOfForm14_3:
-        return NoOfForm14_3;
-    case CopyCounter::NoOfForm15_7:
-        return NoOfForm15_7;
-    case CopyCounter::NoOfForm22_1:
-        return NoOfForm22_1;
-    case CopyCounter::NoOfForm22_3:
-        return NoOfForm22_3;
-    case CopyCounter::NoOfMedExps:
-        return NoOfMedExps;
-    case CopyCounter::NoOfSuitExps:
-        return NoOfSuitExps;
-    case CopyCounter::NoOfCPID:
-        return NoOfCPID;
-    case CopyCounter::None:
-        break;
-    }
-    throw std::invalid_argument("a page without a copy counter has no count");
+    if (which == CopyCounter::None)
+        throw std::invalid_argument("a page without a copy counter has no count");
+    return m_counters[std::size_t(CopyCounterIndex(which))];
 }
 
 qint32 TAnswer::counter(CopyCounter which) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "version/version.h"
+
 #include "pagecatalogue.h"
 
 #include <QString>
@@ -77,6 +79,14 @@ struct RAnswer
     // Gives copy `copy` of `page` empty answers with every flag off.
     void resetList(int page, int copy);
 
+    // The highest copy of `page` that Page() handed out since the last resetCopiesHandedOut(),
+    // -1 for none: every other copy holds what it held then.
+    int highestCopyHandedOut(int page) const { return m_highestHandedOut[std::size_t(page)]; }
+    // Gives every copy that Page() handed out since the last call empty answers again. A store
+    // that serves one case after another (the fuzz targets read a file into it for each input)
+    // is put back in the time the last case took, not in the time of all its answers.
+    void resetCopiesHandedOut();
+
 private:
     friend class TAnswer;
     RAnswer();
@@ -84,6 +94,7 @@ private:
     // allocation; offsets[p] is where copy 0 of page p begins.
     std::vector<Answer> m_answers;
     std::array<int, PageCount> m_offsets {};
+    std::array<int, PageCount> m_highestHandedOut {};
 };
 using PAnswer = RAnswer *;
 
@@ -110,8 +121,33 @@ public:
     qint32 &PgCt(int page) { return PAnsw->PgCt[std::size_t(page)]; }
     qint32 PgCt(int page) const { return PAnsw->PgCt[std::size_t(page)]; }
 
+    // The copy counters: one array, indexed by CopyCounter (copycounters.h names them). A page
+    // without a counter has none: CopyCounter::None throws std::invalid_argument.
     qint32 &counter(CopyCounter which);
     qint32 counter(CopyCounter which) const;
+    // Each counter by its own name.
+    qint32 &NoOfForm14_0a() { return counter(CopyCounter::NoOfForm14_0a); }
+    qint32 NoOfForm14_0a() const { return counter(CopyCounter::NoOfForm14_0a); }
+    qint32 &NoOfForm14_0b() { return counter(CopyCounter::NoOfForm14_0b); }
+    qint32 NoOfForm14_0b() const { return counter(CopyCounter::NoOfForm14_0b); }
+    qint32 &NoOfForm14_1() { return counter(CopyCounter::NoOfForm14_1); }
+    qint32 NoOfForm14_1() const { return counter(CopyCounter::NoOfForm14_1); }
+    qint32 &NoOfForm14_2() { return counter(CopyCounter::NoOfForm14_2); }
+    qint32 NoOfForm14_2() const { return counter(CopyCounter::NoOfForm14_2); }
+    qint32 &NoOfForm14_3() { return counter(CopyCounter::NoOfForm14_3); }
+    qint32 NoOfForm14_3() const { return counter(CopyCounter::NoOfForm14_3); }
+    qint32 &NoOfForm15_7() { return counter(CopyCounter::NoOfForm15_7); }
+    qint32 NoOfForm15_7() const { return counter(CopyCounter::NoOfForm15_7); }
+    qint32 &NoOfForm22_1() { return counter(CopyCounter::NoOfForm22_1); }
+    qint32 NoOfForm22_1() const { return counter(CopyCounter::NoOfForm22_1); }
+    qint32 &NoOfForm22_3() { return counter(CopyCounter::NoOfForm22_3); }
+    qint32 NoOfForm22_3() const { return counter(CopyCounter::NoOfForm22_3); }
+    qint32 &NoOfMedExps() { return counter(CopyCounter::NoOfMedExps); }
+    qint32 NoOfMedExps() const { return counter(CopyCounter::NoOfMedExps); }
+    qint32 &NoOfSuitExps() { return counter(CopyCounter::NoOfSuitExps); }
+    qint32 NoOfSuitExps() const { return counter(CopyCounter::NoOfSuitExps); }
+    qint32 &NoOfCPID() { return counter(CopyCounter::NoOfCPID); }
+    qint32 NoOfCPID() const { return counter(CopyCounter::NoOfCPID); }
 
     Worksheets &worksheets() const { return m_worksheets; }
 
@@ -119,18 +155,6 @@ public:
     PAnswer PAnsw = nullptr;
     QString ProgramName;
     double VersionNo = 0;
-
-    qint32 NoOfForm14_0a = 0;
-    qint32 NoOfForm14_0b = 0;
-    qint32 NoOfForm14_1 = 0;
-    qint32 NoOfForm14_2 = 0;
-    qint32 NoOfForm14_3 = 0;
-    qint32 NoOfForm15_7 = 0;
-    qint32 NoOfForm22_1 = 0;
-    qint32 NoOfForm22_3 = 0;
-    qint32 NoOfMedExps = 0;
-    qint32 NoOfSuitExps = 0;
-    qint32 NoOfCPID = 0;
 
     // Totals of the worksheets, recomputed from zero by every calculation.
     double TtlWDSettlement = 0;
@@ -156,7 +180,7 @@ public:
 private:
     std::unique_ptr<RAnswer> m_record;
     Worksheets &m_worksheets;
+    std::array<qint32, CopyCounterCount> m_counters {};
 };
 
 inline constexpr const char16_t *kProgramName = u"Tolvane5 Demo";
-inline constexpr double kVersionNo = 5.11;

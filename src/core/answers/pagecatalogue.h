@@ -1,5 +1,7 @@
 #pragma once
 
+#include "copycounters.h"
+
 #include <QString>
 
 // The catalogue of the 40 page numbers: what each page is, how many answers each copy holds,
@@ -8,22 +10,6 @@
 inline constexpr int PageCount = 40;
 inline constexpr int CopyCount = 100; // copies 0 to 99 of every page
 inline constexpr int LastCopy = CopyCount - 1;
-
-// Identifies a copy counter of TAnswer.
-enum class CopyCounter {
-    None,
-    NoOfForm14_0a,
-    NoOfForm14_0b,
-    NoOfForm14_1,
-    NoOfForm14_2,
-    NoOfForm14_3,
-    NoOfForm15_7,
-    NoOfForm22_1,
-    NoOfForm22_3,
-    NoOfMedExps,
-    NoOfSuitExps,
-    NoOfCPID,
-};
 
 enum class PageKind {
     Single, // copy 0 only
@@ -60,15 +46,14 @@ struct PickerLabelRule
     bool pageNumber = false; // "Page " followed by copy + 1 instead of an answer
 };
 
+// What sets a page apart; its answers and panel height are layout facts (layoutfacts.h).
 struct PageInfo
 {
-    int lastAnswer; // highest answer index of every copy
     PageKind kind;
     CopyCounter counter;
     PageOpener opener;
     const char16_t *calculation; // name of the calculation routine, or nullptr
     PrintRule printed;
-    int panelHeight; // height of the page panel while the page is shown
     bool blankZero; // zero amounts and percentages show empty on screen
     const char16_t *treeItem; // tree item selected after showing, or nullptr
     PickerLabelRule pickerLabel;

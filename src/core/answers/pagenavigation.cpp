@@ -41,14 +41,14 @@ PriorNextVisibility PriorNextShown(const TAnswer &store, int page, int copy)
     case 16:
         return {true, false};
     case 4:
-        return {copy > 0, copy == 0 || copy < store.NoOfForm14_2 - 1};
+        return {copy > 0, copy == 0 || copy < store.NoOfForm14_2() - 1};
     case 5:
-        return {true, store.NoOfForm14_2 >= 2};
+        return {true, store.NoOfForm14_2() >= 2};
     case 6:
         // Next shows on every copy of the report's front, also on the last one in use.
         return {copy > 0, true};
     case 7:
-        return {true, store.NoOfForm14_3 >= 2};
+        return {true, store.NoOfForm14_3() >= 2};
     default:
         return {};
     }

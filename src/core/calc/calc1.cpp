@@ -5,20 +5,24 @@
 
 namespace {
 
-// clang-format off
 const CheckAmountPair kPairs[] = {
-    {4,  {{{5,  AmountOf<&TAnswer::TtlWDSettlement>}}}},
-    {6,  {{{7,  AmountOf<&TAnswer::TtlWDSettlement>}}}},
-    {10, {{{11, AmountOf<&TAnswer::TtlWDSettlement>}}}},
-    {13, {{{14, AmountOf<&TAnswer::TtlFuneralBurial>}}}},
-    {15, {{{16, AmountOf<&TAnswer::TtlFiduciaryFees>}}}},
-    {29, {{{30, AmountOf<&TAnswer::TtlHospMedExps>}}}},
-    {31, {{{32, AmountOf<&TAnswer::TtlSubrogation>}}}},
-    {17, {{{18, AmountOf<&TAnswer::TtlWDAttorneyFees>}, {19, AmountOf<&TAnswer::TtlWDSuitExpenses>}}}},
-    {21, {{{22, AmountOf<&TAnswer::NetWDProceeds>}, {23, AmountOf<&TAnswer::WDAllocation>},
-           {24, AmountOf<&TAnswer::SCAllocation>}}}},
+    {Page01::SettledForTotal, {{{Page01::TotalSettlement, AmountOf<&TAnswer::TtlWDSettlement>}}}},
+    {Page01::SettlementFair, {{{Page01::FairAmount, AmountOf<&TAnswer::TtlWDSettlement>}}}},
+    {Page01::AuthorityAsked, {{{Page01::AcceptedAmount, AmountOf<&TAnswer::TtlWDSettlement>}}}},
+    {Page01::FuneralExpensesPaid,
+        {{{Page01::FuneralExpenses, AmountOf<&TAnswer::TtlFuneralBurial>}}}},
+    {Page01::FiduciaryFeesPaid, {{{Page01::FiduciaryFees, AmountOf<&TAnswer::TtlFiduciaryFees>}}}},
+    {Page01::MedicalExpensesPaid,
+        {{{Page01::MedicalExpenses, AmountOf<&TAnswer::TtlHospMedExps>}}}},
+    {Page01::SubrogationPaid, {{{Page01::Subrogation, AmountOf<&TAnswer::TtlSubrogation>}}}},
+    {Page01::AttorneyFeesPaid,
+        {{{Page01::AttorneyFees, AmountOf<&TAnswer::TtlWDAttorneyFees>},
+            {Page01::LitigationExpenses, AmountOf<&TAnswer::TtlWDSuitExpenses>}}}},
+    {Page01::ProceedsAllocated,
+        {{{Page01::NetProceeds, AmountOf<&TAnswer::NetWDProceeds>},
+            {Page01::WrongfulDeathAllocation, AmountOf<&TAnswer::WDAllocation>},
+            {Page01::SurvivalAllocation, AmountOf<&TAnswer::SCAllocation>}}}},
 };
-// clang-format on
 
 } // namespace
 

@@ -5,19 +5,24 @@
 
 namespace {
 
-// clang-format off
 const CheckAmountPair kPairs[] = {
-    {4,  {{{5,  AmountOf<&TAnswer::TtlMCSettlement>}}}},
-    {6,  {{{7,  AmountOf<&TAnswer::TtlMedical>}}}},
-    {10, {{{11, AmountOf<&TAnswer::TtlMCSuitExpenses>}, {12, AmountOf<&TAnswer::TtlMCAttorneyFees>}}}},
-    {13, {{{14, AmountOf<&TAnswer::TtlLossOfService>}}}},
+    {Page11::SettlementApproved, {{{Page11::Settlement, AmountOf<&TAnswer::TtlMCSettlement>}}}},
+    {Page11::MedicalExpensesApproved,
+        {{{Page11::MedicalExpenses, AmountOf<&TAnswer::TtlMedical>}}}},
+    {Page11::FeesAndExpensesApproved,
+        {{{Page11::LitigationExpenses, AmountOf<&TAnswer::TtlMCSuitExpenses>},
+            {Page11::AttorneyFees, AmountOf<&TAnswer::TtlMCAttorneyFees>}}}},
+    {Page11::LossOfServiceApproved,
+        {{{Page11::LossOfService, AmountOf<&TAnswer::TtlLossOfService>}}}},
 };
-// How the net proceeds are held; these apply only while the net proceeds are approved (18).
+// How the net proceeds are held; these apply only while the net proceeds are approved.
 const CheckAmountPair kHeldPairs[] = {
-    {22, {{{23, AnswerOf<9, 13>}, {24, AnswerOf<9, 14>}, {25, AnswerOf<9, 15>}}}},
-    {26, {{{27, AnswerOf<9, 17>}}}},
+    {Page11::DeliveredToParents,
+        {{{Page11::DeliveryMother, AnswerOf<9, Page09::DeliveryMother>},
+            {Page11::DeliveryFather, AnswerOf<9, Page09::DeliveryFather>},
+            {Page11::DeliveryAddress, AnswerOf<9, Page09::DeliveryAddress>}}}},
+    {Page11::Deposited, {{{Page11::Depository, AnswerOf<9, Page09::Depository>}}}},
 };
-// clang-format on
 
 } // namespace
 
@@ -26,12 +31,13 @@ void CalcForm22_2(CalcContext &context)
     const PageWriter page(context.store, 11);
     page.writeCaption(context.G);
     ApplyPairs(context, page, kPairs, PairTest::IsX, PairWrites::Always);
-    if (page.isChecked(18)) {
-        page.writeAmount(19, context.store.NetMCProceeds);
+    if (page.isChecked(Page11::NetProceedsHeld)) {
+        page.writeAmount(Page11::NetProceeds, context.store.NetMCProceeds);
         ApplyPairs(context, page, kHeldPairs, PairTest::IsX, PairWrites::Always);
     } else {
-        for (const int answer : {19, 23, 24, 25, 27})
+        for (const int answer : {Page11::NetProceeds, Page11::DeliveryMother,
+                 Page11::DeliveryFather, Page11::DeliveryAddress, Page11::Depository})
             page.write(answer, QString());
     }
-    page.writeGuarded(34, context.G.text(2));
+    page.writeGuarded(Page11::ProbateJudge, context.G.text(Page00::ProbateJudge));
 }

@@ -7,16 +7,22 @@
 
 namespace {
 
-// clang-format off
 const CheckAmountPair kDistributions[] = {
-    {17, {{{18, AmountOf<&TAnswer::NetMCProceeds>}}}},
-    {19, {{{20, AnswerOf<8, 10>}, {21, AmountOf<&TAnswer::NetMCProceeds>}}}},
-    {22, {{{23, AnswerOf<9, 13>}, {24, AnswerOf<9, 14>}, {25, AnswerOf<9, 15>},
-           {26, AmountOf<&TAnswer::NetMCProceeds>}}}},
-    {27, {{{28, AnswerOf<9, 17>}, {29, AmountOf<&TAnswer::NetMCProceeds>}}}},
-    {30, {{{31, AmountOf<&TAnswer::NetMCProceeds>}}}},
+    {Page13::AnnuityBought, {{{Page13::AnnuityDistribution, AmountOf<&TAnswer::NetMCProceeds>}}}},
+    {Page13::PaidToGuardian,
+        {{{Page13::EstateGuardian, AnswerOf<8, Page08::EstateGuardian>},
+            {Page13::GuardianDistribution, AmountOf<&TAnswer::NetMCProceeds>}}}},
+    {Page13::DeliveredToParents,
+        {{{Page13::DeliveryMother, AnswerOf<9, Page09::DeliveryMother>},
+            {Page13::DeliveryFather, AnswerOf<9, Page09::DeliveryFather>},
+            {Page13::DeliveryAddress, AnswerOf<9, Page09::DeliveryAddress>},
+            {Page13::ParentsDistribution, AmountOf<&TAnswer::NetMCProceeds>}}}},
+    {Page13::Deposited,
+        {{{Page13::Depository, AnswerOf<9, Page09::Depository>},
+            {Page13::DepositDistribution, AmountOf<&TAnswer::NetMCProceeds>}}}},
+    {Page13::DistributedOtherwise,
+        {{{Page13::OtherDistribution, AmountOf<&TAnswer::NetMCProceeds>}}}},
 };
-// clang-format on
 
 } // namespace
 
@@ -26,25 +32,27 @@ void CalcForm22_4(CalcContext &context)
     const TAnswer &s = context.store;
     const AnswerList &g = context.G;
     page.writeCaption(g);
-    page.writeAmount(5, s.TtlMCSettlement);
-    page.writeAmount(6, s.TtlMedical);
-    page.writeGuarded(7, g.text(14));
-    page.writeAmount(8, s.TtlMCSuitExpenses);
-    page.writeGuarded(9, g.text(14));
-    page.writeAmount(10, s.TtlMCAttorneyFees);
-    page.writeAmount(12, s.TtlLossOfService);
-    page.writeAmount(14, s.TtlOther);
-    page.writeAmount(15,
+    page.writeAmount(Page13::GrossSettlement, s.TtlMCSettlement);
+    page.writeAmount(Page13::MedicalExpenses, s.TtlMedical);
+    page.writeGuarded(Page13::MedicalExpensesPayee, g.text(Page00::AttorneyName));
+    page.writeAmount(Page13::LitigationExpenses, s.TtlMCSuitExpenses);
+    page.writeGuarded(Page13::LitigationExpensesPayee, g.text(Page00::AttorneyName));
+    page.writeAmount(Page13::AttorneyFees, s.TtlMCAttorneyFees);
+    page.writeAmount(Page13::LossOfService, s.TtlLossOfService);
+    page.writeAmount(Page13::OtherExpenses, s.TtlOther);
+    page.writeAmount(Page13::TotalDeductions,
         s.TtlMedical + s.TtlMCSuitExpenses + s.TtlMCAttorneyFees + s.TtlLossOfService + s.TtlOther);
-    page.write(16, AmountLessAmount(page, 5, 15));
+    page.write(Page13::NetProceeds,
+        AmountLessAmount(page, Page13::GrossSettlement, Page13::TotalDeductions));
     ApplyPairs(context, page, kDistributions, PairTest::IsX, PairWrites::Guarded);
     // What remains after the distributions as they stand, overridden amounts included.
     double remaining = s.NetMCProceeds;
-    for (const int distribution : {18, 21, 26, 29, 31})
+    for (const int distribution : {Page13::AnnuityDistribution, Page13::GuardianDistribution,
+             Page13::ParentsDistribution, Page13::DepositDistribution, Page13::OtherDistribution})
         remaining -= Str2Float_2(page.text(distribution));
-    page.writeAmount(32, remaining);
-    page.write(33, g.text(14));
-    page.write(34, g.text(18));
-    page.write(35, ClientNames(g));
-    page.writeGuarded(37, g.text(2));
+    page.writeAmount(Page13::Balance, remaining);
+    page.write(Page13::AttorneyName, g.text(Page00::AttorneyName));
+    page.write(Page13::AttorneyRegistration, g.text(Page00::AttorneyRegistration));
+    page.write(Page13::Applicants, ClientNames(g));
+    page.writeGuarded(Page13::ProbateJudge, g.text(Page00::ProbateJudge));
 }

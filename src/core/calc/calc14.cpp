@@ -1,10 +1,10 @@
 // Itemization of medical expenses and proposed payees: the medical and other expenses of the
-// minors' accounting, 37 printed lines to a sheet.
+// minors' accounting, kScheduleLinesPerSheet printed lines to a sheet.
 
 #include "pageroutines.h"
 #include "schedulesheets.h"
 
 void CalcMedical(CalcContext &context, int copy)
 {
-    WriteScheduleSheet(context, Schedule::Medical, 14, copy, context.store.NoOfMedExps);
+    WriteScheduleSheet(context, Schedule::Medical, 14, copy, context.store.NoOfMedExps());
 }

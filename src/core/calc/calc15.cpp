@@ -9,15 +9,15 @@ void CalcRetainer_1(CalcContext &context)
 {
     const PageWriter page(context.store, 15);
     const AnswerList &g = context.G;
-    const RetainerWording wording {!g.text(24).isEmpty()};
-    page.write(0,
-        wording.twoClients
-            ? QStringLiteral("We, ") + g.text(19) + QStringLiteral(" and ") + g.text(24)
-            : QStringLiteral("I, ") + g.text(19));
-    page.write(2, wording.pick(u"us", u"me"));
-    page.write(3, wording.pick(u"we", u"I"));
-    page.write(5, wording.pick(u"We", u"I"));
-    page.write(7, wording.pick(u"our", u"my"));
-    page.write(9, wording.pick(u"we are", u"I am"));
-    page.write(1, g.text(14));
+    const RetainerWording wording {!g.text(Page00::SecondClientName).isEmpty()};
+    page.write(Page15::RetainingClients,
+        wording.twoClients ? QStringLiteral("We, ") + g.text(Page00::ClientName)
+                + QStringLiteral(" and ") + g.text(Page00::SecondClientName)
+                           : QStringLiteral("I, ") + g.text(Page00::ClientName));
+    page.write(Page15::MeOrUs, wording.pick(u"us", u"me"));
+    page.write(Page15::IOrWe, wording.pick(u"we", u"I"));
+    page.write(Page15::IOrWeCapital, wording.pick(u"We", u"I"));
+    page.write(Page15::MyOrOur, wording.pick(u"our", u"my"));
+    page.write(Page15::IAmOrWeAre, wording.pick(u"we are", u"I am"));
+    page.write(Page15::AttorneyName, g.text(Page00::AttorneyName));
 }

@@ -9,14 +9,14 @@ void CalcRetainer_2(CalcContext &context)
 {
     const PageWriter page(context.store, 16);
     const AnswerList &g = context.G;
-    const RetainerWording wording {!g.text(24).isEmpty()};
-    page.write(1, g.text(14));
-    page.write(0, wording.pick(u"We", u"I"));
-    page.write(10, wording.pick(u"our", u"my"));
-    page.write(2, wording.pick(u"ourselves", u"myself"));
-    page.write(3, wording.pick(u"we", u"I"));
-    page.write(4, wording.pick(u"us", u"me"));
-    page.write(5, wording.pick(u"we are", u"I am"));
-    page.writeGuarded(11, g.text(19));
-    page.writeGuarded(12, g.text(24));
+    const RetainerWording wording {!g.text(Page00::SecondClientName).isEmpty()};
+    page.write(Page16::AttorneyName, g.text(Page00::AttorneyName));
+    page.write(Page16::IOrWeCapital, wording.pick(u"We", u"I"));
+    page.write(Page16::MyOrOur, wording.pick(u"our", u"my"));
+    page.write(Page16::MyselfOrOurselves, wording.pick(u"ourselves", u"myself"));
+    page.write(Page16::IOrWe, wording.pick(u"we", u"I"));
+    page.write(Page16::MeOrUs, wording.pick(u"us", u"me"));
+    page.write(Page16::IAmOrWeAre, wording.pick(u"we are", u"I am"));
+    page.writeGuarded(Page16::SigningClient, g.text(Page00::ClientName));
+    page.writeGuarded(Page16::SecondSigningClient, g.text(Page00::SecondClientName));
 }

@@ -1,9 +1,10 @@
-// Itemization of suit expenses: the suit expenses of either claim, 37 printed lines to a sheet.
+// Itemization of suit expenses: the suit expenses of either claim, kScheduleLinesPerSheet printed
+// lines to a sheet.
 
 #include "pageroutines.h"
 #include "schedulesheets.h"
 
 void CalcSuit(CalcContext &context, int copy)
 {
-    WriteScheduleSheet(context, Schedule::Suit, 17, copy, context.store.NoOfSuitExps);
+    WriteScheduleSheet(context, Schedule::Suit, 17, copy, context.store.NoOfSuitExps());
 }

@@ -3,10 +3,20 @@
 #include "pageroutines.h"
 #include "personlists.h"
 
+namespace {
+
+constexpr int kPersonsOnBack = 2; // on the back of the form, page 2
+constexpr int kPersonsPerSheet = 18;
+static_assert(LastAnswerOfSlots(Page19::Person1Name, kPersonsPerSheet, kPersonWithoutAmount)
+    == Page19::Person18BirthDate);
+
+} // namespace
+
 void CalcForm14_0SurvCont(CalcContext &context, int copy)
 {
     const PageWriter page(context.store, 19, copy);
     page.writeCaption(context.G);
-    WriteListSheet(context, page, copy + 1, context.store.NoOfForm14_0b,
-        {KinColumn::Form14_0Survivor, 18 * copy + 2, 18, 6, kPersonWithoutAmount});
+    WriteListSheet(context, page, copy + 1, context.store.NoOfForm14_0b(),
+        {KinColumn::Form14_0Survivor, kPersonsPerSheet * copy + kPersonsOnBack, kPersonsPerSheet,
+            Page19::Person1Name, kPersonWithoutAmount});
 }

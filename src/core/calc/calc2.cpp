@@ -3,23 +3,34 @@
 #include "pageroutines.h"
 #include "personlists.h"
 
+namespace {
+
+constexpr int kPersonsOnBack = 2;
+static_assert(
+    LastAnswerOfSlots(Page02::Kin1Name, kPersonsOnBack, kPersonWithAmount) == Page02::Kin2Amount);
+static_assert(LastAnswerOfSlots(Page02::Survivor1Name, kPersonsOnBack, kPersonWithoutAmount)
+    == Page02::Survivor2BirthDate);
+
+} // namespace
+
 void CalcForm14_0B(CalcContext &context)
 {
     const PageWriter page(context.store, 2);
     const AnswerList &g = context.G;
-    page.clear(2, 13);
-    page.clear(33, 42);
-    page.write(0, g.text(4));
+    page.clear(Page02::Kin1Name, Page02::Kin2Amount);
+    page.clear(Page02::Survivor1Name, Page02::Survivor2BirthDate);
+    page.write(Page02::MatterHeading, g.text(Page00::CaptionMatter));
 
-    const int kin
-        = WritePersons(context, page, {KinColumn::Form14_0Kin, 0, 2, 2, kPersonWithAmount});
-    page.writeGuarded(1, kin > 0 ? QStringLiteral("X") : QString());
-    const int claimants = WritePersons(
-        context, page, {KinColumn::Form14_0Survivor, 0, 2, 33, kPersonWithoutAmount});
-    page.writeGuarded(32, claimants > 0 ? QStringLiteral("X") : QString());
+    const int kin = WritePersons(context, page,
+        {KinColumn::Form14_0Kin, 0, kPersonsOnBack, Page02::Kin1Name, kPersonWithAmount});
+    page.writeGuarded(Page02::KinListed, kin > 0 ? QStringLiteral("X") : QString());
+    const int claimants = WritePersons(context, page,
+        {KinColumn::Form14_0Survivor, 0, kPersonsOnBack, Page02::Survivor1Name,
+            kPersonWithoutAmount});
+    page.writeGuarded(Page02::SurvivorsListed, claimants > 0 ? QStringLiteral("X") : QString());
 
-    page.write(60, g.text(14));
-    page.write(61, g.text(18));
-    page.write(62, ClientNames(g));
-    page.writeGuarded(66, g.text(2));
+    page.write(Page02::AttorneyName, g.text(Page00::AttorneyName));
+    page.write(Page02::AttorneyRegistration, g.text(Page00::AttorneyRegistration));
+    page.write(Page02::Applicants, ClientNames(g));
+    page.writeGuarded(Page02::ProbateJudge, g.text(Page00::ProbateJudge));
 }

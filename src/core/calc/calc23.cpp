@@ -11,8 +11,8 @@ void CalcEntryAttyFees(CalcContext &context)
     const PageWriter page(context.store, 23);
     const AnswerList &g = context.G;
     page.writeCaption(g);
-    page.write(7, g.text(14));
-    page.writeGuarded(9, DollarsInWords(context.store.TimeServiceTotal));
-    page.writeGuarded(10, TrimBlanks(Float2Dollar(context.store.TimeServiceTotal)));
-    page.writeGuarded(11, UpperAscii(g.text(2)));
+    page.write(Page23::AttorneyName, g.text(Page00::AttorneyName));
+    page.writeGuarded(Page23::FeeWords, DollarsInWords(context.store.TimeServiceTotal));
+    page.writeGuarded(Page23::Fee, TrimBlanks(Float2Dollar(context.store.TimeServiceTotal)));
+    page.writeGuarded(Page23::ProbateJudge, UpperAscii(g.text(Page00::ProbateJudge)));
 }

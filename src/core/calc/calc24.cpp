@@ -8,5 +8,5 @@ void CalcForm22_01(CalcContext &context)
 {
     const PageWriter page(context.store, 24);
     page.writeCaption(context.G);
-    page.writeGuarded(7, UpperAscii(context.G.text(2)));
+    page.writeGuarded(Page24::ProbateJudge, UpperAscii(context.G.text(Page00::ProbateJudge)));
 }

@@ -8,5 +8,5 @@ void CalcForm14_01(CalcContext &context)
 {
     const PageWriter page(context.store, 25);
     page.writeCaption(context.G);
-    page.writeGuarded(7, UpperAscii(context.G.text(2)));
+    page.writeGuarded(Page25::ProbateJudge, UpperAscii(context.G.text(Page00::ProbateJudge)));
 }

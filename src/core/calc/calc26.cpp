@@ -8,5 +8,5 @@ void CalcForm14_4(CalcContext &context)
 {
     const PageWriter page(context.store, 26);
     page.writeCaption(context.G);
-    page.writeGuarded(6, UpperAscii(context.G.text(2)));
+    page.writeGuarded(Page26::ProbateJudge, UpperAscii(context.G.text(Page00::ProbateJudge)));
 }

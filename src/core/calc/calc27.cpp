@@ -8,6 +8,6 @@ void CalcForm15_7(CalcContext &context, int copy)
 {
     const PageWriter page(context.store, 27, copy);
     page.writeCaption(context.G);
-    page.write(22, ClientNames(context.G));
-    page.writeGuarded(26, context.G.text(2));
+    page.write(Page27::Applicants, ClientNames(context.G));
+    page.writeGuarded(Page27::ProbateJudge, context.G.text(Page00::ProbateJudge));
 }

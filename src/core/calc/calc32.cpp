@@ -8,8 +8,8 @@ void CalcCPID(CalcContext &context, int copy)
 {
     const PageWriter page(context.store, 32, copy);
     page.writeCaption(context.G);
-    page.write(54, QStringLiteral("X"));
-    page.writeGuarded(55, ClientNames(context.G));
-    page.writeGuarded(57, QString::number(copy + 1));
-    page.writeGuarded(58, QString::number(context.store.NoOfCPID));
+    page.write(Page32::FiledApart, QStringLiteral("X"));
+    page.writeGuarded(Page32::Filer, ClientNames(context.G));
+    page.writeGuarded(Page32::SheetNumber, QString::number(copy + 1));
+    page.writeGuarded(Page32::SheetCount, QString::number(context.store.NoOfCPID()));
 }

@@ -6,6 +6,6 @@
 void CalcForm22_5B(CalcContext &context)
 {
     const PageWriter page(context.store, 34);
-    page.write(0, UpperAscii(context.G.text(4)));
+    page.write(Page34::MatterHeading, UpperAscii(context.G.text(Page00::CaptionMatter)));
     WriteSettlementApplicationBack(context, page);
 }

@@ -5,17 +5,21 @@
 
 namespace {
 
-// clang-format off
 const CheckAmountPair kPairs[] = {
-    {4,  {{{5,  AmountOf<&TAnswer::TtlMCSettlement>}}}},
-    {6,  {{{7,  AmountOf<&TAnswer::TtlMedical>}}}},
-    {10, {{{11, AmountOf<&TAnswer::TtlMCSuitExpenses>}, {12, AmountOf<&TAnswer::TtlMCAttorneyFees>}}}},
+    {Page35::SettlementApproved, {{{Page35::Settlement, AmountOf<&TAnswer::TtlMCSettlement>}}}},
+    {Page35::MedicalExpensesApproved,
+        {{{Page35::MedicalExpenses, AmountOf<&TAnswer::TtlMedical>}}}},
+    {Page35::FeesAndExpensesApproved,
+        {{{Page35::LitigationExpenses, AmountOf<&TAnswer::TtlMCSuitExpenses>},
+            {Page35::AttorneyFees, AmountOf<&TAnswer::TtlMCAttorneyFees>}}}},
 };
-// The depository repeats the back of the minors' application (form 22.0).
+// The names repeat the back of the minors' application (form 22.0).
 const CheckAmountPair kHeldPairs[] = {
-    {22, {{{23, AnswerOf<9, 13>}, {24, AnswerOf<9, 14>}, {25, AnswerOf<9, 15>}}}},
+    {Page35::DepositedInParentsNames,
+        {{{Page35::DeliveryMother, AnswerOf<9, Page09::DeliveryMother>},
+            {Page35::DeliveryFather, AnswerOf<9, Page09::DeliveryFather>},
+            {Page35::DeliveryAddress, AnswerOf<9, Page09::DeliveryAddress>}}}},
 };
-// clang-format on
 
 } // namespace
 
@@ -24,13 +28,14 @@ void CalcForm22_6(CalcContext &context)
     const PageWriter page(context.store, 35);
     page.writeCaption(context.G);
     ApplyPairs(context, page, kPairs, PairTest::IsX, PairWrites::Always);
-    if (page.isChecked(18)) {
-        page.writeAmount(19, context.store.NetMCProceeds);
+    if (page.isChecked(Page35::NetProceedsHeld)) {
+        page.writeAmount(Page35::NetProceeds, context.store.NetMCProceeds);
         ApplyPairs(context, page, kHeldPairs, PairTest::IsX, PairWrites::Always);
     } else {
         // As on the minors' entry: a distribution that was not chosen is not printed.
-        for (const int answer : {19, 23, 24, 25})
+        for (const int answer : {Page35::NetProceeds, Page35::DeliveryMother,
+                 Page35::DeliveryFather, Page35::DeliveryAddress})
             page.write(answer, QString());
     }
-    page.writeGuarded(34, context.G.text(2));
+    page.writeGuarded(Page35::ProbateJudge, context.G.text(Page00::ProbateJudge));
 }

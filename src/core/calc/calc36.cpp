@@ -7,13 +7,11 @@
 
 namespace {
 
-// clang-format off
 const CheckAmountPair kDistributions[] = {
-    {17, {{{18, AmountOf<&TAnswer::NetMCProceeds>}}}},
-    {19, {{{21, AmountOf<&TAnswer::NetMCProceeds>}}}},
-    {30, {{{31, AmountOf<&TAnswer::NetMCProceeds>}}}},
+    {Page36::PaidToGuardian, {{{Page36::GuardianDistribution, AmountOf<&TAnswer::NetMCProceeds>}}}},
+    {Page36::Deposited, {{{Page36::DepositDistribution, AmountOf<&TAnswer::NetMCProceeds>}}}},
+    {Page36::AnnuityBought, {{{Page36::AnnuityDistribution, AmountOf<&TAnswer::NetMCProceeds>}}}},
 };
-// clang-format on
 
 } // namespace
 
@@ -23,24 +21,26 @@ void CalcForm22_7(CalcContext &context)
     const TAnswer &s = context.store;
     const AnswerList &g = context.G;
     page.writeCaption(g);
-    page.writeAmount(5, s.TtlMCSettlement);
-    page.writeAmount(6, s.TtlMedical);
-    page.writeGuarded(7, g.text(14));
-    page.writeAmount(8, s.TtlMCSuitExpenses);
-    page.writeGuarded(9, g.text(14));
-    page.writeAmount(10, s.TtlMCAttorneyFees);
-    page.writeAmount(14, s.TtlOther);
+    page.writeAmount(Page36::GrossSettlement, s.TtlMCSettlement);
+    page.writeAmount(Page36::MedicalExpenses, s.TtlMedical);
+    page.writeGuarded(Page36::MedicalExpensesPayee, g.text(Page00::AttorneyName));
+    page.writeAmount(Page36::LitigationExpenses, s.TtlMCSuitExpenses);
+    page.writeGuarded(Page36::LitigationExpensesPayee, g.text(Page00::AttorneyName));
+    page.writeAmount(Page36::AttorneyFees, s.TtlMCAttorneyFees);
+    page.writeAmount(Page36::OtherExpenses, s.TtlOther);
     // The form has no loss-of-service line, but the expenses include it.
-    page.writeAmount(15,
+    page.writeAmount(Page36::TotalDeductions,
         s.TtlMedical + s.TtlMCSuitExpenses + s.TtlMCAttorneyFees + s.TtlLossOfService + s.TtlOther);
-    page.write(16, AmountLessAmount(page, 5, 15));
+    page.write(Page36::NetProceeds,
+        AmountLessAmount(page, Page36::GrossSettlement, Page36::TotalDeductions));
     ApplyPairs(context, page, kDistributions, PairTest::IsX, PairWrites::Guarded);
     double remaining = s.NetMCProceeds;
-    for (const int distribution : {18, 21, 31, 42})
+    for (const int distribution : {Page36::GuardianDistribution, Page36::DepositDistribution,
+             Page36::AnnuityDistribution, Page36::OtherDistribution})
         remaining -= Str2Float_2(page.text(distribution));
-    page.writeAmount(32, remaining);
-    page.write(33, g.text(14));
-    page.write(34, g.text(18));
-    page.write(35, ClientNames(g));
-    page.writeGuarded(37, g.text(2));
+    page.writeAmount(Page36::Balance, remaining);
+    page.write(Page36::AttorneyName, g.text(Page00::AttorneyName));
+    page.write(Page36::AttorneyRegistration, g.text(Page00::AttorneyRegistration));
+    page.write(Page36::Applicants, ClientNames(g));
+    page.writeGuarded(Page36::ProbateJudge, g.text(Page00::ProbateJudge));
 }

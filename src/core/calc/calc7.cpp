@@ -7,7 +7,7 @@
 void CalcForm14_3B(CalcContext &context)
 {
     const PageWriter page(context.store, 7);
-    page.write(0, context.G.text(4));
-    page.writeGuarded(3, context.G.text(18));
-    page.writeGuarded(4, context.G.text(2));
+    page.write(Page07::MatterHeading, context.G.text(Page00::CaptionMatter));
+    page.writeGuarded(Page07::AttorneyRegistration, context.G.text(Page00::AttorneyRegistration));
+    page.writeGuarded(Page07::ProbateJudge, context.G.text(Page00::ProbateJudge));
 }

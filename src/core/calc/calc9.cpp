@@ -7,22 +7,26 @@
 
 namespace {
 
-// clang-format off
 const CheckAmountPair kPairs[] = {
-    {1,  {{{2, AnswerOf<8, 15>}, {3, AnswerOf<8, 13>}, {4, AmountOf<&TAnswer::TtlLossOfService>}}}},
+    {Page09::LossOfServiceSettled,
+        {{{Page09::LossOfServiceFather, AnswerOf<8, Page08::FatherName>},
+            {Page09::LossOfServiceMother, AnswerOf<8, Page08::MotherName>},
+            {Page09::LossOfService, AmountOf<&TAnswer::TtlLossOfService>}}}},
 };
 const CheckAmountPair kDepositPairs[] = {
-    {12, {{{13, AnswerOf<8, 13>}, {14, AnswerOf<8, 15>}, {15, AnswerOf<8, 16>}}}},
-    {16, {{{17, AnswerOf<8, 18>}}}},
+    {Page09::DeliveredToParents,
+        {{{Page09::DeliveryMother, AnswerOf<8, Page08::MotherName>},
+            {Page09::DeliveryFather, AnswerOf<8, Page08::FatherName>},
+            {Page09::DeliveryAddress, AnswerOf<8, Page08::ParentsAddress>}}}},
+    {Page09::Deposited, {{{Page09::Depository, AnswerOf<8, Page08::Depository>}}}},
 };
-// clang-format on
 
 } // namespace
 
 void CalcForm22_0B(CalcContext &context)
 {
     const PageWriter page(context.store, 9);
-    page.write(0, UpperAscii(context.G.text(4)));
+    page.write(Page09::MatterHeading, UpperAscii(context.G.text(Page00::CaptionMatter)));
     ApplyPairs(context, page, kPairs, PairTest::IsX, PairWrites::Guarded);
     WriteSettlementApplicationBack(context, page);
     ApplyPairs(context, page, kDepositPairs, PairTest::IsX, PairWrites::Guarded);

@@ -1,22 +1,27 @@
 #include "calccontext.h"
 
+#include "answers/answernames.h"
+#include "answers/layoutfacts.h"
 #include "documents/fittext.h"
 
 namespace {
 
 const QString kX = QStringLiteral("X");
 
-// Printed width of the description column of each schedule, in inches, in 12-point Arial.
-constexpr double kScheduleColumnInches[] = {5.2, 5.29};
-constexpr double kSchedulePointSize = 12;
+// Printed width of the description column of each schedule, in inches, in Arial.
+constexpr double kScheduleColumnInches[]
+    = {kMedicalScheduleColumnInches, kSuitScheduleColumnInches};
 
+// A row is on a schedule when the category of either column is itemized by it.
 bool isOnSchedule(Schedule schedule, const WorksheetGrid &accounting, int row)
 {
-    const QString &wrongfulDeathCategory = accounting.cell(1, row);
-    const QString &minorsCategory = accounting.cell(2, row);
-    if (schedule == Schedule::Medical)
-        return minorsCategory == u"Medical Expenses" || minorsCategory == u"Other Expenses";
-    return wrongfulDeathCategory == u"Suit Expenses" || minorsCategory == u"Suit Expenses";
+    for (const CategoryColumn &side : kCategoryColumns) {
+        const AccountingCategory *category
+            = FindCategory(side.categories, accounting.cell(side.column, row));
+        if (category && category->schedule == schedule)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -58,9 +63,9 @@ const QList<CalcContext::ScheduleEntry> &CalcContext::ScheduleEntries(Schedule s
         for (int row = 0; row < accounting.rowCount(); ++row) {
             if (!isOnSchedule(schedule, accounting, row))
                 continue;
-            entries->append(
-                {FitText(accounting.cell(0, row), kSchedulePointSize, kScheduleColumnInches[which]),
-                    accounting.cell(3, row)});
+            entries->append({FitText(accounting.cell(AccountingColumn::Description, row),
+                                 kSchedulePointSize, kScheduleColumnInches[which]),
+                accounting.cell(AccountingColumn::Amount, row)});
         }
     }
     return *entries;
@@ -76,10 +81,10 @@ int CalcContext::ScheduleLineCount(Schedule schedule)
 
 QString ClientNames(const AnswerList &g)
 {
-    const QString &second = g.text(24);
+    const QString &second = g.text(Page00::SecondClientName);
     if (second.isEmpty())
-        return g.text(19);
-    return g.text(19) + QStringLiteral(" | ") + second;
+        return g.text(Page00::ClientName);
+    return g.text(Page00::ClientName) + QStringLiteral(" | ") + second;
 }
 
 QString UpperAscii(const QString &text)

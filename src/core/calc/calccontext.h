@@ -9,9 +9,6 @@
 #include <array>
 #include <optional>
 
-// Which schedule of expenses: medical expenses and proposed payees (page 14), suit expenses (17).
-enum class Schedule { Medical, Suit };
-
 // One run of the calculation: the store, its worksheets, the general information page, and what
 // a run works out once and several routines share (the persons marked for each form, the printed
 // lines of the schedules). Nothing is kept from one run to the next.
@@ -45,11 +42,12 @@ public:
 
 private:
     std::optional<WorksheetGrid> m_kin;
-    std::array<std::optional<QList<int>>, 13> m_markedKin;
+    std::array<std::optional<QList<int>>, KinColumn::Count> m_markedKin;
     std::array<std::optional<QList<ScheduleEntry>>, 2> m_schedules;
 };
 
-// The text that names the one or two clients: G[19], or G[19] + " | " + G[24].
+// The text that names the one or two clients: the client, or the client, " | " and the second
+// client (general information).
 QString ClientNames(const AnswerList &g);
 
 // Upper case that maps only a to z, so names keep their other characters as typed.

@@ -1,50 +1,13 @@
 #include "calctotals.h"
 
+#include "answers/layoutfacts.h"
 #include "calccontext.h"
 #include "convert/conversions.h"
 #include "messages/reporterror.h"
-#include "personlists.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
-
-struct Category
-{
-    const char16_t *text;
-    double TAnswer::*total;
-};
-
-// Column 1 of the accounting: the wrongful-death categories.
-const Category kWrongfulDeathCategories[] = {
-    {u"Gross Settlement", &TAnswer::TtlWDSettlement},
-    {u"Suit Expenses", &TAnswer::TtlWDSuitExpenses},
-    {u"Attorney Fees", &TAnswer::TtlWDAttorneyFees},
-    {u"Funeral/Burial Exps", &TAnswer::TtlFuneralBurial},
-    {u"Fiduciary Fees", &TAnswer::TtlFiduciaryFees},
-    {u"Hosp/Med Exps", &TAnswer::TtlHospMedExps},
-    {u"Subrogation", &TAnswer::TtlSubrogation},
-};
-
-// Column 2: the categories of the claim of a minor or adult ward.
-const Category kMinorsCategories[] = {
-    {u"Settlement Offer", &TAnswer::TtlMCSettlement},
-    {u"Medical Expenses", &TAnswer::TtlMedical},
-    {u"Suit Expenses", &TAnswer::TtlMCSuitExpenses},
-    {u"Attorney Fees", &TAnswer::TtlMCAttorneyFees},
-    {u"Loss of Service", &TAnswer::TtlLossOfService},
-    {u"Other Expenses", &TAnswer::TtlOther},
-};
-
-double TAnswer::*totalOf(std::span<const Category> categories, const QString &text)
-{
-    for (const Category &category : categories) {
-        if (text == category.text)
-            return category.total;
-    }
-    return nullptr;
-}
 
 // One page counter: how many pages a list needs, and the copies of its page that the store keeps.
 struct PageCounter
@@ -61,6 +24,8 @@ struct PageCounter
     bool storeKeepsSpareCopy; // PgCt := pages - 1, else pages
 };
 
+constexpr int kLines = kScheduleLinesPerSheet;
+
 // clang-format off
 constexpr PageCounter kForm14_0a{KinColumn::Form14_0Kin,      Schedule::Medical, 2,  0, 0, 2, 18, 12010, 18, false};
 constexpr PageCounter kForm14_0b{KinColumn::Form14_0Survivor, Schedule::Medical, 2,  0, 0, 2, 18, 12020, 19, false};
@@ -68,8 +33,8 @@ constexpr PageCounter kForm14_1 {KinColumn::Form14_1,         Schedule::Medical,
 constexpr PageCounter kForm14_2 {KinColumn::Form14_2,         Schedule::Medical, 5,  1, 1, 5, 18, 12040, 4,  false};
 constexpr PageCounter kForm14_3 {KinColumn::Form14_3,         Schedule::Medical, 7,  1, 1, 7, 39, 12050, 6,  true};
 constexpr PageCounter kForm22_1 {KinColumn::Form22_1,         Schedule::Medical, 34, 1, 0, 0, 34, 12060, 10, true};
-constexpr PageCounter kMedical  {-1,                          Schedule::Medical, 37, 1, 0, 0, 37, 12070, 14, true};
-constexpr PageCounter kSuit     {-1,                          Schedule::Suit,    37, 1, 0, 0, 37, 12080, 17, true};
+constexpr PageCounter kMedical  {-1,                          Schedule::Medical, kLines, 1, 0, 0, kLines, 12070, 14, true};
+constexpr PageCounter kSuit     {-1,                          Schedule::Suit,    kLines, 1, 0, 0, kLines, 12080, 17, true};
 // clang-format on
 
 int countPages(CalcContext &context, const PageCounter &counter)
@@ -103,9 +68,8 @@ void CalcAccountingTotals(CalcContext &context)
 {
     TAnswer &store = context.store;
     context.grids.saveOpenWindow(WorksheetKind::Accounting);
-    for (const auto &categories : {std::span<const Category>(kWrongfulDeathCategories),
-             std::span<const Category>(kMinorsCategories)}) {
-        for (const Category &category : categories)
+    for (const CategoryColumn &side : kCategoryColumns) {
+        for (const AccountingCategory &category : side.categories)
             store.*category.total = 0;
     }
 
@@ -114,10 +78,12 @@ void CalcAccountingTotals(CalcContext &context)
     const WorksheetGrid accounting = context.grids.ASchedList;
     for (int row = 0; row < accounting.rowCount(); ++row) {
         // A row may count on both sides; each side reads the amount for itself.
-        if (double TAnswer::*total = totalOf(kWrongfulDeathCategories, accounting.cell(1, row)))
-            store.*total += Str2Float_2(accounting.cell(3, row));
-        if (double TAnswer::*total = totalOf(kMinorsCategories, accounting.cell(2, row)))
-            store.*total += Str2Float_2(accounting.cell(3, row));
+        for (const CategoryColumn &side : kCategoryColumns) {
+            const QString &text = accounting.cell(side.column, row);
+            if (const AccountingCategory *category = FindCategory(side.categories, text))
+                store.*category->total
+                    += Str2Float_2(accounting.cell(AccountingColumn::Amount, row));
+        }
     }
 
     store.NetWDProceeds = store.TtlWDSettlement - store.TtlWDSuitExpenses - store.TtlWDAttorneyFees
@@ -145,10 +111,10 @@ void CalcTimeTotals(CalcContext &context)
     store.TotalHours = 0;
     const WorksheetGrid time = context.grids.TSchedList;
     for (int row = 0; row < time.rowCount(); ++row) {
-        if (time.cell(2, row).isEmpty())
+        if (time.cell(TimeColumn::Hours, row).isEmpty())
             continue;
-        const double rate = Str2Float_2(time.cell(3, row));
-        const double hours = Str2Float_P(time.cell(2, row));
+        const double rate = Str2Float_2(time.cell(TimeColumn::HourlyRate, row));
+        const double hours = Str2Float_P(time.cell(TimeColumn::Hours, row));
         store.TimeServiceTotal += hours * rate;
         store.TotalHours += hours;
     }
@@ -187,17 +153,33 @@ int TotalSuitPages(CalcContext &context)
     return countPages(context, kSuit);
 }
 
+namespace {
+
+// The page counters in the order they run, each with the copy counter it sets.
+struct CounterStep
+{
+    CopyCounter counter;
+    int (*count)(CalcContext &);
+};
+constexpr CounterStep kCounterSteps[] = {
+    {CopyCounter::NoOfForm14_0a, TotalForm14_0aPages},
+    {CopyCounter::NoOfForm14_0b, TotalForm14_0bPages},
+    {CopyCounter::NoOfForm14_1, TotalForm14_1Pages},
+    {CopyCounter::NoOfForm14_2, TotalForm14_2Pages},
+    {CopyCounter::NoOfForm14_3, TotalForm14_3Pages},
+    {CopyCounter::NoOfForm22_1, TotalForm22_1Pages},
+    {CopyCounter::NoOfMedExps, TotalMedPages},
+    {CopyCounter::NoOfSuitExps, TotalSuitPages},
+};
+
+} // namespace
+
 void CalcTotals(CalcContext &context)
 {
-    TAnswer &store = context.store;
     CalcAccountingTotals(context);
-    store.NoOfForm14_0a = TotalForm14_0aPages(context);
-    store.NoOfForm14_0b = TotalForm14_0bPages(context);
-    store.NoOfForm14_1 = TotalForm14_1Pages(context);
-    store.NoOfForm14_2 = TotalForm14_2Pages(context);
-    store.NoOfForm14_3 = TotalForm14_3Pages(context);
-    store.NoOfForm22_1 = TotalForm22_1Pages(context);
-    store.NoOfMedExps = TotalMedPages(context);
-    store.NoOfSuitExps = TotalSuitPages(context);
+    for (const auto &[counter, count] : kCounterSteps) {
+        const int pages = count(context);
+        context.store.counter(counter) = pages;
+    }
     CalcTimeTotals(context);
 }

@@ -15,15 +15,15 @@ struct CalculationStep
 {
     void (*once)(CalcContext &) = nullptr;
     void (*perCopy)(CalcContext &, int copy) = nullptr;
-    qint32 TAnswer::*copies = nullptr; // the counter of copies a per-copy step runs for
+    CopyCounter copies = CopyCounter::None; // the counter of copies a per-copy step runs for
 };
 
 constexpr CalculationStep once(void (*routine)(CalcContext &))
 {
-    return {routine, nullptr, nullptr};
+    return {routine, nullptr, CopyCounter::None};
 }
 
-constexpr CalculationStep perCopy(void (*routine)(CalcContext &, int), qint32 TAnswer::*copies)
+constexpr CalculationStep perCopy(void (*routine)(CalcContext &, int), CopyCounter copies)
 {
     return {nullptr, routine, copies};
 }
@@ -33,30 +33,30 @@ constexpr CalculationStep perCopy(void (*routine)(CalcContext &, int), qint32 TA
 const CalculationStep kSequence[] = {
     once(CalcForm14_0F),
     once(CalcForm14_0B),
-    perCopy(CalcForm14_1, &TAnswer::NoOfForm14_1),
-    perCopy(CalcForm14_2F, &TAnswer::NoOfForm14_2),
+    perCopy(CalcForm14_1, CopyCounter::NoOfForm14_1),
+    perCopy(CalcForm14_2F, CopyCounter::NoOfForm14_2),
     once(CalcForm14_2B),
-    perCopy(CalcForm14_3F, &TAnswer::NoOfForm14_3),
+    perCopy(CalcForm14_3F, CopyCounter::NoOfForm14_3),
     once(CalcForm14_3B),
     once(CalcForm22_0F),
     once(CalcForm22_0B),
-    perCopy(CalcForm22_1, &TAnswer::NoOfForm22_1),
+    perCopy(CalcForm22_1, CopyCounter::NoOfForm22_1),
     once(CalcForm22_2),
-    perCopy(CalcForm22_3, &TAnswer::NoOfForm22_3),
+    perCopy(CalcForm22_3, CopyCounter::NoOfForm22_3),
     once(CalcForm22_4),
-    perCopy(CalcMedical, &TAnswer::NoOfMedExps),
+    perCopy(CalcMedical, CopyCounter::NoOfMedExps),
     once(CalcRetainer_1),
     once(CalcRetainer_2),
-    perCopy(CalcSuit, &TAnswer::NoOfSuitExps),
-    perCopy(CalcForm14_0KinCont, &TAnswer::NoOfForm14_0a),
-    perCopy(CalcForm14_0SurvCont, &TAnswer::NoOfForm14_0b),
+    perCopy(CalcSuit, CopyCounter::NoOfSuitExps),
+    perCopy(CalcForm14_0KinCont, CopyCounter::NoOfForm14_0a),
+    perCopy(CalcForm14_0SurvCont, CopyCounter::NoOfForm14_0b),
     once(CalcApplicationAttyFee),
     once(CalcEntryAttyFees),
     once(CalcForm22_01),
     once(CalcForm14_01),
     once(CalcForm14_4),
-    perCopy(CalcForm15_7, &TAnswer::NoOfForm15_7),
-    perCopy(CalcCPID, &TAnswer::NoOfCPID),
+    perCopy(CalcForm15_7, CopyCounter::NoOfForm15_7),
+    perCopy(CalcCPID, CopyCounter::NoOfCPID),
     once(CalcForm22_5F),
     once(CalcForm22_5B),
     once(CalcForm22_6),
@@ -105,7 +105,7 @@ void runSequence(TAnswer &store)
         }
         // A counter past the store's hundred copies has been reported; the copies the store
         // holds are still calculated, never one beyond them.
-        const int copies = std::min<qint32>(store.*step.copies, CopyCount);
+        const int copies = std::min<qint32>(store.counter(step.copies), CopyCount);
         for (int copy = 0; copy < copies; ++copy)
             step.perCopy(context, copy);
     }

@@ -42,8 +42,8 @@ void PageWriter::clearGuarded(int first, int last) const
 
 void PageWriter::writeCaption(const AnswerList &g) const
 {
-    write(0, UpperAscii(g.text(3)));
-    write(1, UpperAscii(g.text(1)));
-    write(2, UpperAscii(g.text(0)));
-    write(3, UpperAscii(g.text(4)));
+    write(Caption::CourtCounty, UpperAscii(g.text(Page00::CourtCounty)));
+    write(Caption::CaseNumber, UpperAscii(g.text(Page00::CaseNumber)));
+    write(Caption::CaptionName, UpperAscii(g.text(Page00::CaptionName)));
+    write(Caption::CaptionMatter, UpperAscii(g.text(Page00::CaptionMatter)));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "answers/answernames.h"
 #include "answers/answerstore.h"
 
 #include <QString>
 
 // The answers of one page copy as a calculation writes them: plain writes, guarded writes that
-// leave an overridden answer alone, amounts as Float2Dollar texts, and the caption.
+// leave an overridden answer alone, amounts as Float2Dollar texts, and the caption. Calculations
+// name the answers as the answer maps do (answernames.h: Page01::TotalSettlement).
 class PageWriter
 {
 public:
@@ -26,7 +28,8 @@ public:
     void clear(int first, int last) const;
     void clearGuarded(int first, int last) const;
 
-    // Answers 0 to 3: the county, G[1], G[0] and G[4], in upper case; never guarded.
+    // The court caption: the county, the case number, the name in the caption and the matter of
+    // the general information, in upper case; never guarded.
     void writeCaption(const AnswerList &g) const;
 
     int page() const { return m_answers.page(); }

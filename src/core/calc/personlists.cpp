@@ -25,22 +25,35 @@ int WritePersons(
     return placed;
 }
 
+// Every continuation sheet numbers itself in the same answers.
+static_assert(Page18::SheetNumber == Page19::SheetNumber
+    && Page18::SheetNumber == Page20::SheetNumber && Page18::SheetNumber == Page21::SheetNumber);
+static_assert(Page18::SheetCount == Page19::SheetCount && Page18::SheetCount == Page20::SheetCount
+    && Page18::SheetCount == Page21::SheetCount);
+
 void WriteListSheet(CalcContext &context, const PageWriter &page, int sheetNumber, int sheetCount,
     const PersonSlots &list)
 {
-    page.writeNumber(4, sheetNumber);
-    page.writeNumber(5, sheetCount);
-    page.clear(list.firstAnswer, list.firstAnswer + list.slotCount * int(list.items.size()) - 1);
+    page.writeNumber(Page18::SheetNumber, sheetNumber);
+    page.writeNumber(Page18::SheetCount, sheetCount);
+    page.clear(list.firstAnswer, LastAnswerOfSlots(list.firstAnswer, list.slotCount, list.items));
     WritePersons(context, page, list);
 }
 
+namespace {
+
+// Forms 14.1 and 22.1 hold their signers alike.
+constexpr int kNamesPerCopy = 34;
+static_assert(Page03::Signer1 == Page10::Signer1 && Page03::Signer34 == Page10::Signer34);
+static_assert(LastAnswerOfSlots(Page03::Signer1, kNamesPerCopy, kNameOnly) == Page03::Signer34);
+
+} // namespace
+
 void WriteWaiverNames(CalcContext &context, const PageWriter &page, int markColumn)
 {
-    constexpr int kNamesPerCopy = 34;
-    constexpr int kFirstName = 4;
-    page.clearGuarded(kFirstName, kFirstName + kNamesPerCopy - 1);
+    page.clearGuarded(Page03::Signer1, Page03::Signer34);
     page.writeCaption(context.G);
     WritePersons(context, page,
-        {markColumn, kNamesPerCopy * page.copy(), kNamesPerCopy, kFirstName, kNameOnly},
+        {markColumn, kNamesPerCopy * page.copy(), kNamesPerCopy, Page03::Signer1, kNameOnly},
         PairWrites::Guarded);
 }

@@ -9,22 +9,6 @@
 // Lists of persons from the kin worksheet: the rows marked "X" in a form's column, numbered 0, 1,
 // 2 in grid order, placed slot by slot on a page.
 
-// Kin worksheet columns.
-namespace KinColumn {
-inline constexpr int Name = 0;
-inline constexpr int Address = 1;
-inline constexpr int City = 2;
-inline constexpr int Relationship = 3;
-inline constexpr int BirthDate = 4;
-inline constexpr int Form14_0Kin = 5;
-inline constexpr int Form14_0Survivor = 6;
-inline constexpr int Form14_1 = 7;
-inline constexpr int Form14_2 = 8;
-inline constexpr int Form14_3 = 9;
-inline constexpr int Form22_1 = 11;
-inline constexpr int Amount = 12;
-} // namespace KinColumn
-
 // What a form prints of each person, in answer order.
 inline constexpr int kPersonWithAmount[] = {KinColumn::Name, KinColumn::Address, KinColumn::City,
     KinColumn::Relationship, KinColumn::BirthDate, KinColumn::Amount};
@@ -43,16 +27,23 @@ struct PersonSlots
                                 // firstAnswer + c * items.size()
 };
 
+// The answer of the last item of the last of `slotCount` slots: the pages' maps end their lists
+// there, which the calculations assert.
+constexpr int LastAnswerOfSlots(int firstAnswer, int slotCount, std::span<const int> items)
+{
+    return firstAnswer + slotCount * int(items.size()) - 1;
+}
+
 // Writes the persons of the slots; slots without a person are left as they are. Returns how
 // many persons were placed.
 int WritePersons(CalcContext &context, const PageWriter &page, const PersonSlots &list,
     PairWrites writes = PairWrites::Always);
 
-// A continuation sheet of a list: the slots emptied, the sheet's number and the number of sheets
-// in answers 4 and 5, then the persons of the sheet.
+// A continuation sheet of a list (pages 18 to 21): the slots emptied, the sheet's number and the
+// number of sheets, then the persons of the sheet.
 void WriteListSheet(CalcContext &context, const PageWriter &page, int sheetNumber, int sheetCount,
     const PersonSlots &list);
 
-// A waiver and consent (forms 14.1 and 22.1): 34 names to a copy in answers 4 to 37, each
-// guarded, so an overridden name keeps its place.
+// A waiver and consent (forms 14.1 and 22.1): 34 names to a copy, each guarded, so an overridden
+// name keeps its place.
 void WriteWaiverNames(CalcContext &context, const PageWriter &page, int markColumn);

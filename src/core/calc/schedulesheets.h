@@ -1,10 +1,9 @@
 #pragma once
 
+#include "answers/layoutfacts.h"
 #include "calccontext.h"
 
-// A sheet of an expense schedule: 37 printed lines of the expense descriptions, one expense
-// after another; an expense's amount stands beside its first line.
+// A sheet of an expense schedule: kScheduleLinesPerSheet printed lines of the expense
+// descriptions, one expense after another; an expense's amount stands beside its first line.
 void WriteScheduleSheet(
     CalcContext &context, Schedule schedule, int page, int copy, int sheetCount);
-
-inline constexpr int kScheduleLinesPerSheet = 37;

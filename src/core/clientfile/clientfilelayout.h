@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answers/copycounters.h"
 #include "worksheets/worksheets.h"
 
 #include <QLatin1StringView>
@@ -19,6 +20,11 @@ inline QString CopyHeaderLine(int page, int copy)
     return QStringLiteral("***** Page %1; Cont %2").arg(page).arg(copy);
 }
 
+// The copy counters the file keeps, in this order after the program name and version: those of
+// the pages whose copies the user adds. The calculation counts the others afresh.
+inline constexpr std::array<CopyCounter, 3> kSavedCopyCounters
+    = {CopyCounter::NoOfForm15_7, CopyCounter::NoOfForm22_3, CopyCounter::NoOfCPID};
+
 struct WorksheetSection
 {
     WorksheetKind kind;
@@ -28,7 +34,8 @@ struct WorksheetSection
 
 // The worksheets follow the copy blocks in this order, always all three.
 inline constexpr std::array<WorksheetSection, 3> kWorksheetSections = {{
-    {WorksheetKind::Accounting, QLatin1StringView("Accounting Worksheet - ***************"), 4},
-    {WorksheetKind::Kin, QLatin1StringView("Kin Worksheet - ***************"), 13},
-    {WorksheetKind::Time, QLatin1StringView("Time Worksheet - ***************"), 4},
+    {WorksheetKind::Accounting, QLatin1StringView("Accounting Worksheet - ***************"),
+        AccountingColumn::Count},
+    {WorksheetKind::Kin, QLatin1StringView("Kin Worksheet - ***************"), KinColumn::Count},
+    {WorksheetKind::Time, QLatin1StringView("Time Worksheet - ***************"), TimeColumn::Count},
 }};

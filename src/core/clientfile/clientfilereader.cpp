@@ -5,7 +5,7 @@
 #include "clientfilelayout.h"
 #include "convert/positionalreader.h"
 #include "convert/textcodec.h"
-#include "convert/textfile.h"
+#include "files/textfile.h"
 #include "messages/reporterror.h"
 #include "textlimits.h"
 #include "worksheets/worksheets.h"
@@ -35,9 +35,7 @@ bool headPasses(const QString &line)
 // malformed or impossible count never reaches the store.
 struct FileHead
 {
-    qint32 noOfForm15_7 = 0;
-    qint32 noOfForm22_3 = 0;
-    qint32 noOfCPID = 0;
+    std::array<qint32, kSavedCopyCounters.size()> copyCounts {}; // as kSavedCopyCounters
     std::array<qint32, PageCount> pageCounts {};
 
     // The copies the page data holds from copy `copy` of `page` on, that one excluded.
@@ -61,11 +59,11 @@ std::optional<qint32> readCount(PositionalReader &in, qint32 lowest, qint32 high
 std::optional<FileHead> readCounts(PositionalReader &in)
 {
     FileHead head;
-    for (qint32 *count : {&head.noOfForm15_7, &head.noOfForm22_3, &head.noOfCPID}) {
+    for (qint32 &count : head.copyCounts) {
         const std::optional<qint32> value = readCount(in, 0, LastCopy);
         if (!value)
             return std::nullopt;
-        *count = *value;
+        count = *value;
     }
     in.skipLine(); // "***** Page Counts"
     for (qint32 &pageCount : head.pageCounts) {
@@ -99,14 +97,15 @@ struct Reading
     }
 };
 
-void readCopy(Reading &reading, const FileHead &head, int page, int copy, const AnswerList &answers)
+void readCopy(Reading &reading, const FileHead &head, int page, int copy, TAnswer &store)
 {
     PositionalReader &in = reading.in;
     const auto endsHere = [&](int answer) {
         if (!reading.gaps.ended())
             reading.gaps.endInCopy(
-                page, copy, answer, answers.count(), head.copiesAfter(page, copy));
+                page, copy, answer, AnswerCount(page), head.copiesAfter(page, copy));
     };
+    const AnswerList answers = store.Page(page, copy);
     if (in.atEnd())
         endsHere(0);
     in.skipLine(); // "***** Page p; Cont c"
@@ -213,15 +212,14 @@ ClientFileOpenResult ReadClientFileText(
         reading.gaps.endInHead();
     in.skipLine(); // "***** Page Data"
 
-    store.NoOfForm15_7 = head->noOfForm15_7;
-    store.NoOfForm22_3 = head->noOfForm22_3;
-    store.NoOfCPID = head->noOfCPID;
+    for (std::size_t i = 0; i < kSavedCopyCounters.size(); ++i)
+        store.counter(kSavedCopyCounters[i]) = head->copyCounts[i];
     for (int page = 0; page < PageCount; ++page)
         store.PgCt(page) = head->pageCounts[std::size_t(page)];
 
     for (int page = 0; page < PageCount; ++page) {
         for (int copy = 0; copy <= store.PgCt(page); ++copy)
-            readCopy(reading, *head, page, copy, store.Page(page, copy));
+            readCopy(reading, *head, page, copy, store);
     }
     store.VersionNo = kVersionNo;
 

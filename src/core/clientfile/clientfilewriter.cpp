@@ -3,7 +3,7 @@
 #include "answers/answerstore.h"
 #include "clientfilelayout.h"
 #include "convert/numberformat.h"
-#include "convert/savefile.h"
+#include "files/savefile.h"
 #include "convert/textcodec.h"
 #include "textlimits.h"
 #include "worksheets/worksheets.h"
@@ -51,12 +51,10 @@ void writeWorksheet(LineWriter &out, const WorksheetSection &section, const Work
 QByteArray WriteClientFile(TAnswer &store)
 {
     LineWriter out;
-    out.text().reserve(1 << 20);
     out.line(QString::fromUtf16(kProgramName));
     out.line(FormatScientific(kVersionNo));
-    out.number(store.NoOfForm15_7);
-    out.number(store.NoOfForm22_3);
-    out.number(store.NoOfCPID);
+    for (CopyCounter counter : kSavedCopyCounters)
+        out.number(store.counter(counter));
 
     out.line(kPageCountsMarker);
     for (int page = 0; page < PageCount; ++page)

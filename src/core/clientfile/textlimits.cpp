@@ -1,16 +1,15 @@
 #include "textlimits.h"
 
+#include "answers/answernames.h"
 #include "answers/answerstore.h"
-#include "calc/schedulesheets.h"
 #include "clientfilelayout.h"
 #include "convert/conversions.h"
 #include "convert/numberformat.h"
-#include "documents/worksheetprintouts.h"
 
 #include <algorithm>
 
-static_assert(kLongestLineText == 283 && kLongestMemoText == 22640);
-static_assert(kLongestDescriptionText == kScheduleLinesPerSheet * LettersPerLine(5.29, 12));
+static_assert(
+    kLongestLineText == 283 && kLongestMemoText == 22640 && kLongestDescriptionText == 5254);
 
 namespace {
 
@@ -22,22 +21,20 @@ struct MemoAnswer
 
 // The memos of the page screens, as the answer maps (forms/maps) list them; a test compares.
 constexpr MemoAnswer kMemoAnswers[] = {
-    {1, 12},
-    {1, 35},
-    {2, 14},
-    {5, 2},
-    {5, 6},
-    {8, 8},
-    {8, 26},
-    {15, 6},
-    {22, 6},
-    {27, 13},
-    {33, 8},
-    {33, 15},
-    {33, 26},
+    {1, Page01::DeathCause},
+    {1, Page01::AllocationReasons},
+    {2, Page02::ShareReasons},
+    {5, Page05::MinorSharesHeld},
+    {5, Page05::FurtherOrders},
+    {8, Page08::InjuryDescription},
+    {8, Page08::Recovery},
+    {15, Page15::ClaimDescription},
+    {22, Page22::ServicesRendered},
+    {27, Page27::Necessity},
+    {33, Page33::InjuryDescription},
+    {33, Page33::InterestedPersons},
+    {33, Page33::Recovery},
 };
-
-constexpr int kDescriptionColumn = 0;
 
 // A character of UTF-16 takes at most three bytes in UTF-8 (a pair of halves takes four).
 constexpr qint64 kMostBytesPerCharacter = 3;
@@ -73,13 +70,14 @@ int LongestAnswerText(int page, int index)
 
 int LongestCellText(WorksheetKind kind, int column)
 {
-    const bool description = kind != WorksheetKind::Kin && column == kDescriptionColumn;
+    const bool description = kind != WorksheetKind::Kin && column == DescriptionColumn;
     return description ? kLongestDescriptionText : kLongestLineText;
 }
 
 int MostWorksheetRows(WorksheetKind kind)
 {
-    const int rowsPerSheet = kind == WorksheetKind::Kin ? kKinSlotsPerPage : kLineSlotsPerPage;
+    const int rowsPerSheet
+        = kind == WorksheetKind::Kin ? kKinPrintoutPersonsPerPage : kLinePrintoutLinesPerPage;
     return LastCopy * rowsPerSheet;
 }
 
@@ -115,7 +113,7 @@ qint64 largestClientFileSize()
     qint64 size = 3; // the UTF-8 byte-order mark
     size += lineBytes(QString::fromUtf16(kProgramName).size());
     size += lineBytes(FormatScientific(kVersionNo).size());
-    size += 3 * numberLineBytes(LastCopy); // the copy counts of forms 15.7, 22.3 and the CPI sheet
+    size += qint64(kSavedCopyCounters.size()) * numberLineBytes(LastCopy);
     size += lineBytes(kPageCountsMarker.size());
     size += PageCount * numberLineBytes(LastCopy);
     size += lineBytes(kPageDataMarker.size());

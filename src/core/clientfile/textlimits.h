@@ -1,8 +1,11 @@
 #pragma once
 
+#include "answers/layoutfacts.h"
 #include "worksheets/worksheets.h"
 
 #include <QString>
+
+#include <algorithm>
 
 // How long a text of a case may be and how many rows a worksheet may hold: no more than a court
 // paper prints. Typing is refused beyond these limits, a client file's text is cut to them, and
@@ -26,9 +29,11 @@ inline constexpr int kLongestLineText = LettersPerLine(7.0, 8);
 // A memo: a whole sheet of 8-point lines (80 lines, 22,640 letters).
 inline constexpr int kLinesPerSheet = int(738 / (8 * 1.15));
 inline constexpr int kLongestMemoText = kLinesPerSheet * kLongestLineText;
-// The description of an expense or a service: a whole sheet of an expense schedule, 37 lines of
-// its description column, 5.29 inches at 12 points (5,254 letters).
-inline constexpr int kLongestDescriptionText = 37 * LettersPerLine(5.29, 12);
+// The description of an expense or a service: a whole sheet of an expense schedule, all its lines
+// of the wider description column (37 lines, 5.29 inches at 12 points: 5,254 letters).
+inline constexpr int kLongestDescriptionText = kScheduleLinesPerSheet
+    * LettersPerLine(
+        std::max(kMedicalScheduleColumnInches, kSuitScheduleColumnInches), kSchedulePointSize);
 
 // The longest text answer `index` of `page` may hold: a memo a sheet, every other answer one
 // line. Calculations build no answer longer than a line from answers and cells that keep to

@@ -1,7 +1,7 @@
 #include "installedfile.h"
 
 #include "convert/textcodec.h"
-#include "convert/textfile.h"
+#include "files/textfile.h"
 #include "messages/commandaborted.h"
 
 #include <QDir>

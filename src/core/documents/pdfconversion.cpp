@@ -1,6 +1,6 @@
 #include "pdfconversion.h"
 
-#include "convert/savefile.h"
+#include "files/savefile.h"
 #include "wordprocessor.h"
 
 #include <QDir>

@@ -11,43 +11,43 @@ using S = PrintStep;
 
 constexpr S page(int number)
 {
-    return {S::Page, number, nullptr};
+    return {S::Page, number};
 }
 
-constexpr S allCopies(int number, qint32 TAnswer::*copies)
+// Every copy in use of a page, as its counter in the page catalogue says.
+constexpr S allCopies(int number)
 {
-    return {S::AllCopies, number, copies};
+    return {S::AllCopies, number};
 }
 
 const S kGeneralInformation[] = {page(0)};
 const S kKinWk[] = {{S::KinWk}};
 const S kAccountingWk[] = {{S::AccountingWk}};
 const S kTimeWk[] = {{S::TimeWk}};
-const S kForm14_0[] = {page(1), page(2), allCopies(18, &TAnswer::NoOfForm14_0a),
-    allCopies(19, &TAnswer::NoOfForm14_0b)};
+const S kForm14_0[] = {page(1), page(2), allCopies(18), allCopies(19)};
 const S kForm14_01[] = {page(25)};
 // Every copy of the waiver prints: each holds the names of 34 signers.
-const S kForm14_1[] = {allCopies(3, &TAnswer::NoOfForm14_1)};
-const S kForm14_2[] = {allCopies(4, &TAnswer::NoOfForm14_2), page(5)};
-const S kForm14_3[] = {allCopies(6, &TAnswer::NoOfForm14_3), page(7)};
+const S kForm14_1[] = {allCopies(3)};
+const S kForm14_2[] = {allCopies(4), page(5)};
+const S kForm14_3[] = {allCopies(6), page(7)};
 const S kForm14_4[] = {page(26)};
-const S kForm15_7[] = {allCopies(27, &TAnswer::NoOfForm15_7)};
+const S kForm15_7[] = {allCopies(27)};
 const S kForm22_0[] = {page(8), page(9)};
 const S kForm22_01[] = {page(24)};
-const S kForm22_1[] = {allCopies(10, &TAnswer::NoOfForm22_1)};
+const S kForm22_1[] = {allCopies(10)};
 const S kForm22_2[] = {page(11)};
-const S kForm22_3[] = {allCopies(12, &TAnswer::NoOfForm22_3)};
+const S kForm22_3[] = {allCopies(12)};
 const S kForm22_4[] = {page(13)};
 const S kForm22_5[] = {page(33), page(34)};
 const S kForm22_6[] = {page(35)};
 const S kForm22_7[] = {page(36)};
 const S kApplAttyFees[] = {page(22)};
 const S kJEAttyFees[] = {page(23)};
-const S kMedExps[] = {allCopies(14, &TAnswer::NoOfMedExps)};
-const S kSuitExps[] = {allCopies(17, &TAnswer::NoOfSuitExps)};
+const S kMedExps[] = {allCopies(14)};
+const S kSuitExps[] = {allCopies(17)};
 const S kRetainer[] = {page(15), page(16)};
 // One confidential sheet per person: every copy the user has added.
-const S kCPID[] = {allCopies(32, &TAnswer::NoOfCPID)};
+const S kCPID[] = {allCopies(32)};
 
 enum Tab { Worksheets, WrongfulDeath, Minors, AdultWards, Miscellaneous };
 
@@ -194,7 +194,7 @@ void BuildPrintDocument(TAnswer &store, RtfDocument &document,
                 document.AddPage(step.page, 0);
                 break;
             case PrintStep::AllCopies:
-                addAllCopies(document, step.page, store.*step.copies);
+                addAllCopies(document, step.page, store.counter(PageAt(step.page).counter));
                 break;
             case PrintStep::KinWk:
                 SendKinWk(store, document, heading);

@@ -25,7 +25,6 @@ struct PrintStep
     };
     Kind kind;
     int page = 0;
-    qint32 TAnswer::*copies = nullptr;
 };
 
 struct PrintBox

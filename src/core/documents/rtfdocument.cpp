@@ -1,7 +1,7 @@
 #include "rtfdocument.h"
 
 #include "answers/answerstore.h"
-#include "convert/savefile.h"
+#include "files/savefile.h"
 #include "installedfile.h"
 #include "messages/commandaborted.h"
 #include "pagedatafile.h"

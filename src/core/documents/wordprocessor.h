@@ -23,6 +23,16 @@ enum class WordProcessor { Writer, DefaultApplication };
 // default application wins.
 WordProcessor ChooseWordProcessor(bool wordFound, bool forceWord, bool forceWordPad);
 
+// The user's choice of word processor, as the Options menu keeps it for the program's life.
+struct WordProcessorChoice
+{
+    bool wordFound = false; // LibreOffice Writer was found at start-up
+    bool forceWord = false;
+    bool forceWordPad = false;
+
+    WordProcessor chosen() const { return ChooseWordProcessor(wordFound, forceWord, forceWordPad); }
+};
+
 // Opens the file with the desktop's default application; provided by the desktop program.
 using OpenWithDefaultApplication = std::function<bool(const QString &filePath)>;
 

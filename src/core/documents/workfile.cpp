@@ -1,7 +1,7 @@
 #include "workfile.h"
 
 #include "convert/conversions.h"
-#include "convert/savefile.h"
+#include "files/savefile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #include "worksheetprintouts.h"
 
+#include "answers/answernames.h"
 #include "answers/answerstore.h"
 #include "convert/conversions.h"
 #include "convert/layoutcodes.h"
@@ -32,11 +33,15 @@ QString printedFigure(const QString &cell)
     return value != 0 ? Float2Dollar(value) : QString();
 }
 
+// Every printout heads its pages alike.
+static_assert(Page29::FileName == Page28::FileName && Page30::FileName == Page28::FileName
+    && Page29::PrintDate == Page28::PrintDate && Page30::PrintDate == Page28::PrintDate);
+
 AnswerList startPrintout(TAnswer &store, int page, const PrintoutHeading &heading)
 {
     const AnswerList answers = store.Page(page, 0);
-    answers.setText(0, heading.clientFileName);
-    answers.setText(1, shortDate(heading.today));
+    answers.setText(Page28::FileName, heading.clientFileName);
+    answers.setText(Page28::PrintDate, shortDate(heading.today));
     return answers;
 }
 
@@ -44,15 +49,6 @@ void clearSlots(const AnswerList &answers, int first, int last)
 {
     for (int i = first; i <= last; ++i)
         answers.setText(i, QString());
-}
-
-bool rowIsEmpty(const WorksheetGrid &grid, int row)
-{
-    for (const QString &cell : grid.row(row)) {
-        if (!cell.isEmpty())
-            return false;
-    }
-    return true;
 }
 
 // One printed line of the accounting or time printout, and the row it belongs to.
@@ -67,14 +63,27 @@ QList<FittedLine> fitDescriptions(const WorksheetGrid &grid, double inches)
 {
     QList<FittedLine> lines;
     for (int row = 0; row < grid.rowCount(); ++row) {
-        const QStringList fitted = FitText(grid.cell(0, row), kPrintoutPointSize, inches);
+        const QStringList fitted
+            = FitText(grid.cell(DescriptionColumn, row), kPrintoutPointSize, inches);
         for (qsizetype j = 0; j < fitted.size(); ++j)
             lines.append({fitted.at(j), row, j == 0});
     }
     return lines;
 }
 
-// Slot s of a line printout uses answers 4s + 2 to 4s + 5. `fillSlot` writes one line.
+// Line s of a line printout holds the answers of line 1 moved on by s lines; pages 29 and 30 lay
+// their lines out alike.
+constexpr int kAnswersPerLine = Page29::Line2Description - Page29::Line1Description;
+constexpr int lineAnswer(int answerOfLine1, int line)
+{
+    return answerOfLine1 + kAnswersPerLine * line;
+}
+static_assert(
+    Page30::Line1Date == Page29::Line1Description && Page30::Line49Rate == Page29::Line49Amount);
+static_assert(
+    lineAnswer(Page29::Line1Amount, kLinePrintoutLinesPerPage - 1) == Page29::Line49Amount);
+
+// `fillSlot` writes one line of a page.
 template<typename FillSlot>
 void sendLinePrintout(TAnswer &store, RtfDocument &document, const PrintoutHeading &heading,
     int page, const QString &firstPageFile, const WorksheetGrid &grid, double inches,
@@ -82,15 +91,15 @@ void sendLinePrintout(TAnswer &store, RtfDocument &document, const PrintoutHeadi
 {
     const AnswerList answers = startPrintout(store, page, heading);
     const QList<FittedLine> lines = fitDescriptions(grid, inches);
-    const qsizetype pages
-        = std::max<qsizetype>(1, (lines.size() + kLineSlotsPerPage - 1) / kLineSlotsPerPage);
+    const qsizetype pages = std::max<qsizetype>(
+        1, (lines.size() + kLinePrintoutLinesPerPage - 1) / kLinePrintoutLinesPerPage);
     for (qsizetype k = 0; k < pages; ++k) {
-        clearSlots(answers, 2, 4 * kLineSlotsPerPage + 1);
-        for (int s = 0; s < kLineSlotsPerPage; ++s) {
-            const qsizetype n = k * kLineSlotsPerPage + s;
+        clearSlots(answers, Page29::Line1Description, Page29::Line49Amount);
+        for (int s = 0; s < kLinePrintoutLinesPerPage; ++s) {
+            const qsizetype n = k * kLinePrintoutLinesPerPage + s;
             if (n >= lines.size())
                 break;
-            fillSlot(answers, 4 * s + 2, lines.at(n));
+            fillSlot(answers, s, lines.at(n));
         }
         document.AddPage(page, firstPageFile);
     }
@@ -105,10 +114,10 @@ constexpr int kinColumnPixels(int twips)
 {
     return (twips - 120 - 60) * 96 / 1440;
 }
-constexpr int kKinNamePixels = kinColumnPixels(3600);
-constexpr int kKinRelationshipPixels = kinColumnPixels(1500);
-constexpr int kKinBirthDatePixels = kinColumnPixels(1000);
-constexpr int kKinFormsPixels = kinColumnPixels(1740);
+constexpr int kKinNamePixels = kinColumnPixels(kKinPrintoutColumnTwips[0]);
+constexpr int kKinRelationshipPixels = kinColumnPixels(kKinPrintoutColumnTwips[1]);
+constexpr int kKinBirthDatePixels = kinColumnPixels(kKinPrintoutColumnTwips[2]);
+constexpr int kKinFormsPixels = kinColumnPixels(kKinPrintoutColumnTwips[3]);
 
 // The lines a paragraph wraps into in a column; an empty one still takes its line.
 int wrappedLines(const QString &paragraph, int pixels)
@@ -120,14 +129,15 @@ int wrappedLines(const QString &paragraph, int pixels)
 // each other column. An empty row prints an empty slot of one line.
 int kinRowLines(const WorksheetGrid &kin, int row)
 {
-    if (rowIsEmpty(kin, row))
+    if (kin.rowIsEmpty(row))
         return 1;
-    const int nameLines = wrappedLines(kin.cell(0, row), kKinNamePixels)
-        + wrappedLines(kin.cell(1, row), kKinNamePixels)
-        + wrappedLines(kin.cell(2, row), kKinNamePixels);
-    return std::max({nameLines, wrappedLines(kin.cell(3, row), kKinRelationshipPixels),
-        wrappedLines(kin.cell(4, row), kKinBirthDatePixels),
-        wrappedLines(kin.cell(10, row), kKinFormsPixels)});
+    const int nameLines = wrappedLines(kin.cell(KinColumn::Name, row), kKinNamePixels)
+        + wrappedLines(kin.cell(KinColumn::Address, row), kKinNamePixels)
+        + wrappedLines(kin.cell(KinColumn::City, row), kKinNamePixels);
+    return std::max(
+        {nameLines, wrappedLines(kin.cell(KinColumn::Relationship, row), kKinRelationshipPixels),
+            wrappedLines(kin.cell(KinColumn::BirthDate, row), kKinBirthDatePixels),
+            wrappedLines(kin.cell(KinColumn::FormsSummary, row), kKinFormsPixels)});
 }
 
 // The first row of each kin page. A page holds at most 21 rows, and no more lines than 21 rows
@@ -140,8 +150,8 @@ QList<int> kinPageFirstRows(const WorksheetGrid &kin)
     int linesOnPage = 0;
     for (int row = 0; row < kin.rowCount(); ++row) {
         const int rowLines = kinRowLines(kin, row);
-        const int emptySlotsLeft = kKinSlotsPerPage - rowsOnPage - 1;
-        const bool pageFull = rowsOnPage == kKinSlotsPerPage
+        const int emptySlotsLeft = kKinPrintoutPersonsPerPage - rowsOnPage - 1;
+        const bool pageFull = rowsOnPage == kKinPrintoutPersonsPerPage
             || linesOnPage + rowLines + emptySlotsLeft > kKinLinesPerPage;
         if (rowsOnPage > 0 && pageFull) {
             firstRows.append(row);
@@ -156,28 +166,48 @@ QList<int> kinPageFirstRows(const WorksheetGrid &kin)
 
 } // namespace
 
+namespace {
+
+// Person s of a kin page holds the answers of person 1 moved on by s persons.
+constexpr int kAnswersPerPerson = Page28::Person2NameAndAddress - Page28::Person1NameAndAddress;
+constexpr int personAnswer(int answerOfPerson1, int person)
+{
+    return answerOfPerson1 + kAnswersPerPerson * person;
+}
+static_assert(
+    personAnswer(Page28::Person1Amount, kKinPrintoutPersonsPerPage - 1) == Page28::Person21Amount);
+
+} // namespace
+
 void SendKinWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &heading)
 {
     const AnswerList answers = startPrintout(store, kKinPage, heading);
     const WorksheetGrid &kin = store.worksheets().KSchedList;
     const QList<int> firstRows = kinPageFirstRows(kin);
     for (qsizetype k = 0; k < firstRows.size(); ++k) {
-        clearSlots(answers, 2, 6 * kKinSlotsPerPage + 1);
+        clearSlots(answers, Page28::Person1NameAndAddress, Page28::Person21Amount);
         const int end = k + 1 < firstRows.size() ? firstRows.at(k + 1) : kin.rowCount();
         for (int row = firstRows.at(k); row < end; ++row) {
             // An empty row (a new worksheet has one) keeps its slot empty rather than printing
             // the bare paragraph breaks between name, address and city.
-            if (rowIsEmpty(kin, row))
+            if (kin.rowIsEmpty(row))
                 continue;
-            const int first = 6 * (row - firstRows.at(k)) + 2;
-            answers.setText(first,
-                kin.cell(0, row) + LayoutParagraphBreak() + kin.cell(1, row)
-                    + LayoutParagraphBreak() + kin.cell(2, row));
-            answers.setText(first + 1, kin.cell(3, row));
-            answers.setText(first + 2, kin.cell(4, row));
-            answers.setText(first + 3, kin.cell(10, row));
-            answers.setText(first + 4, kin.cell(11, row));
-            answers.setText(first + 5, printedFigure(kin.cell(12, row)));
+            const int person = row - firstRows.at(k);
+            const auto cell
+                = [&kin, row](int column) -> const QString & { return kin.cell(column, row); };
+            answers.setText(personAnswer(Page28::Person1NameAndAddress, person),
+                cell(KinColumn::Name) + LayoutParagraphBreak() + cell(KinColumn::Address)
+                    + LayoutParagraphBreak() + cell(KinColumn::City));
+            answers.setText(
+                personAnswer(Page28::Person1Relationship, person), cell(KinColumn::Relationship));
+            answers.setText(
+                personAnswer(Page28::Person1BirthDate, person), cell(KinColumn::BirthDate));
+            answers.setText(
+                personAnswer(Page28::Person1Forms, person), cell(KinColumn::FormsSummary));
+            answers.setText(
+                personAnswer(Page28::Person1MinorWaiver, person), cell(KinColumn::Form22_1));
+            answers.setText(personAnswer(Page28::Person1Amount, person),
+                printedFigure(cell(KinColumn::Amount)));
         }
         document.AddPage(kKinPage, QStringLiteral("page28.rtf"));
     }
@@ -188,13 +218,16 @@ void SendAccountingWk(TAnswer &store, RtfDocument &document, const PrintoutHeadi
     const WorksheetGrid &grid = store.worksheets().ASchedList;
     sendLinePrintout(store, document, heading, kAccountingPage, QStringLiteral("page29.rtf"), grid,
         kAccountingDescriptionInches,
-        [&grid](const AnswerList &answers, int first, const FittedLine &line) {
-            answers.setText(first, line.text);
+        [&grid](const AnswerList &answers, int slot, const FittedLine &line) {
+            answers.setText(lineAnswer(Page29::Line1Description, slot), line.text);
             if (!line.firstOfRow)
                 return;
-            answers.setText(first + 1, grid.cell(1, line.row));
-            answers.setText(first + 2, grid.cell(2, line.row));
-            answers.setText(first + 3, printedFigure(grid.cell(3, line.row)));
+            answers.setText(lineAnswer(Page29::Line1WrongfulDeath, slot),
+                grid.cell(AccountingColumn::WrongfulDeathCategory, line.row));
+            answers.setText(lineAnswer(Page29::Line1Minors, slot),
+                grid.cell(AccountingColumn::MinorsCategory, line.row));
+            answers.setText(lineAnswer(Page29::Line1Amount, slot),
+                printedFigure(grid.cell(AccountingColumn::Amount, line.row)));
         });
 }
 
@@ -203,12 +236,15 @@ void SendTimeWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &he
     const WorksheetGrid &grid = store.worksheets().TSchedList;
     sendLinePrintout(store, document, heading, kTimePage, QStringLiteral("Page30.rtf"), grid,
         kTimeDescriptionInches,
-        [&grid](const AnswerList &answers, int first, const FittedLine &line) {
-            answers.setText(first + 1, line.text);
+        [&grid](const AnswerList &answers, int slot, const FittedLine &line) {
+            answers.setText(lineAnswer(Page30::Line1Description, slot), line.text);
             if (!line.firstOfRow)
                 return;
-            answers.setText(first, grid.cell(1, line.row));
-            answers.setText(first + 2, printedFigure(grid.cell(2, line.row)));
-            answers.setText(first + 3, printedFigure(grid.cell(3, line.row)));
+            answers.setText(
+                lineAnswer(Page30::Line1Date, slot), grid.cell(TimeColumn::Date, line.row));
+            answers.setText(lineAnswer(Page30::Line1Hours, slot),
+                printedFigure(grid.cell(TimeColumn::Hours, line.row)));
+            answers.setText(lineAnswer(Page30::Line1Rate, slot),
+                printedFigure(grid.cell(TimeColumn::HourlyRate, line.row)));
         });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "answers/layoutfacts.h"
+
 #include <QDate>
 #include <QString>
 
@@ -21,7 +23,7 @@ void SendKinWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &hea
 void SendAccountingWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &heading);
 void SendTimeWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &heading);
 
-inline constexpr int kKinSlotsPerPage = 21;
-// A kin page holds as many lines as 21 rows of name, address and city.
-inline constexpr int kKinLinesPerPage = 3 * kKinSlotsPerPage;
-inline constexpr int kLineSlotsPerPage = 49;
+// The persons of a kin page and the lines of an accounting or time page come from the layout
+// facts (kKinPrintoutPersonsPerPage, kLinePrintoutLinesPerPage). A kin page holds as many lines
+// as its persons take with three lines each of name, address and city.
+inline constexpr int kKinLinesPerPage = 3 * kKinPrintoutPersonsPerPage;

@@ -3,9 +3,9 @@
 #include "convert/conversions.h"
 #include "convert/numberformat.h"
 #include "convert/positionalreader.h"
-#include "convert/savefile.h"
+#include "files/savefile.h"
 #include "convert/textcodec.h"
-#include "convert/textfile.h"
+#include "files/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -55,11 +55,11 @@ struct KinFormMark
 };
 
 constexpr KinFormMark kKinFormMarks[] = {
-    {5, u"14.0K"},
-    {6, u" 14.0S"},
-    {7, u" 14.1"},
-    {8, u" 14.2"},
-    {9, u" 14.3"},
+    {KinColumn::Form14_0Kin, u"14.0K"},
+    {KinColumn::Form14_0Survivor, u" 14.0S"},
+    {KinColumn::Form14_1, u" 14.1"},
+    {KinColumn::Form14_2, u" 14.2"},
+    {KinColumn::Form14_3, u" 14.3"},
 };
 
 } // namespace

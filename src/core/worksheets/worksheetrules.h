@@ -33,12 +33,7 @@ QString CellRefusal(WorksheetKind sheet, int column, std::optional<EntryValueKin
 // becomes " | ", so a cell never holds a line break, and layout marks (see layoutcodes.h) go.
 QString OneLineCell(const QString &typed);
 
-// Kin columns 5 to 9: "X" when the person is on form 14.0 as kin, 14.0 as survivor, 14.1, 14.2
-// and 14.3; column 10 lists those forms.
-inline constexpr int KinFirstFormColumn = 5;
-inline constexpr int KinFormsSummaryColumn = 10;
-
-// The forms summary of column 10 from the marks of columns 5 to 9: "14.0K", then " 14.0S",
-// " 14.1", " 14.2", " 14.3" for each form marked. A later item keeps its leading blank when
-// nothing stands before it.
+// The forms summary (KinColumn::FormsSummary) from the marks of the wrongful-death forms,
+// KinColumn::Form14_0Kin to Form14_3: "14.0K", then " 14.0S", " 14.1", " 14.2", " 14.3" for each
+// form marked. A later item keeps its leading blank when nothing stands before it.
 QString KinFormsSummary(const QStringList &kinRow);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "worksheetgrid.h"
+#include "worksheetschema.h"
 
 enum class WorksheetKind { Kin, Accounting, Time };
 
@@ -18,9 +19,9 @@ public:
 // The three worksheet grids of a case, owned beside the answer store.
 struct Worksheets
 {
-    WorksheetGrid KSchedList {13}; // kin, survivors and claimants
-    WorksheetGrid ASchedList {4}; // accounting
-    WorksheetGrid TSchedList {4}; // time and services
+    WorksheetGrid KSchedList {KinColumn::Count}; // kin, survivors and claimants
+    WorksheetGrid ASchedList {AccountingColumn::Count}; // accounting
+    WorksheetGrid TSchedList {TimeColumn::Count}; // time and services
     WorksheetWindows *openWindows = nullptr;
 
     WorksheetGrid &grid(WorksheetKind kind);

@@ -2,12 +2,13 @@
 
 #include "answers/answerstore.h"
 #include "answers/copycommands.h"
+#include "document/casedocument.h"
 #include "messages/commandaborted.h"
 #include "messages/reporterror.h"
 #include "multipledialog.h"
 #include "pagehost.h"
 #include "pagescreen.h"
-#include "shell/userdialogs.h"
+#include "common/userdialogs.h"
 
 #include <algorithm>
 #include <exception>
@@ -36,12 +37,11 @@ void CopyForms::ContinuationDlg(int tag)
         const int page = TagPage(tag);
         int copy = 0;
         const CopyCounter counter = PageAt(page).counter;
-        if (counter != CopyCounter::None && m_host.store().counter(counter) >= 2) {
+        if (counter != CopyCounter::None && m_host.document().store().counter(counter) >= 2) {
             if (!PresentContinuationDlg(page, copy))
                 return;
         }
         m_pages.DisplayAPage(PageTag(page, copy));
-        m_host.UpdateMenuItems();
     } catch (const CommandAborted &) {
         throw;
     } catch (const InstalledFileError &) {
@@ -55,7 +55,7 @@ void CopyForms::ContinuationDlg(int tag)
 bool CopyForms::PresentContinuationDlg(int page, int &copy, PickerPurpose purpose)
 {
     try {
-        TfrmMultiple picker(page, m_host.store(), m_window, purpose);
+        TfrmMultiple picker(page, m_host.document().store(), m_window, purpose);
         const int result = m_host.dialogs().runDialog(picker);
         copy = picker.chosenCopy();
         return result == QDialog::Accepted;
@@ -75,11 +75,11 @@ void CopyForms::NewForm(int tag)
     const std::optional<MultiCopyForm> form = MultiCopyFormOfTag(tag);
     if (!form)
         return;
-    const int copy = AddFormCopy(m_host.store(), *form);
+    const int copy = AddFormCopy(m_host.document().store(), *form);
     m_pages.DisplayAPage(PageTag(form->page, copy));
     // A copy added is a change of the case, even before anything is typed into it.
-    m_host.setModified(true);
-    m_host.UpdateMenuItems();
+    m_host.document().setModified(true);
+    m_host.document().noteAnswersChanged();
 }
 
 void CopyForms::DeleteForm(int tag)
@@ -92,21 +92,21 @@ void CopyForms::DeleteForm(int tag)
     // What was typed on the shown page is kept: the page is dropped unstored further down.
     m_pages.Components2Answers();
     int copy = 0;
-    if (m_host.store().counter(form->counter) >= 2
+    if (m_host.document().store().counter(form->counter) >= 2
         && !PresentContinuationDlg(form->page, copy, PickerPurpose::Delete))
         return;
     if (!m_host.dialogs().askYesNo(
             m_window, QStringLiteral("Are You Sure You Want To Delete the selected Form?")))
         return;
-    DeleteFormCopy(m_host.store(), *form, copy);
+    DeleteFormCopy(m_host.document().store(), *form, copy);
     // The deleted copy's controls are dropped, never stored over the copy that moved down.
     m_pages.ClearPage();
     m_pages.forgetCurrentPage();
-    m_host.store().Calculate();
+    m_host.document().calculate();
     // A copy in use is shown, never the blank spare: typing there would go out of sight into a
     // copy that no list offers. With no copy left, the case's first page is shown.
-    const int remaining = m_host.store().counter(form->counter);
+    const int remaining = m_host.document().store().counter(form->counter);
     m_pages.DisplayAPage(remaining > 0 ? PageTag(form->page, std::min(copy, remaining - 1)) : 0);
-    m_host.setModified(true);
-    m_host.UpdateMenuItems();
+    m_host.document().setModified(true);
+    m_host.document().noteAnswersChanged();
 }

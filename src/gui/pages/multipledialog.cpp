@@ -3,12 +3,8 @@
 #include "answers/copycommands.h"
 #include "answers/pagenavigation.h"
 #include "messages/reporterror.h"
-#include "shell/dialogfont.h"
-
-#include <QComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
+#include "common/dialogfont.h"
+#include "ui_multipledialog.h"
 
 #include <exception>
 
@@ -31,45 +27,20 @@ QString copyLabel(const TAnswer &store, int page, int copy)
 TfrmMultiple::TfrmMultiple(int page, const TAnswer &store, QWidget *parent, PickerPurpose purpose)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , TheTag(page)
+    , m_ui(std::make_unique<Ui::TfrmMultiple>())
 {
-    const bool deleting = purpose == PickerPurpose::Delete;
-    setObjectName(QStringLiteral("frmMultiple"));
-    // A picker that deletes says so: the user must never take it for the one that only shows.
-    setWindowTitle(deleting ? QStringLiteral("Delete a Form")
-                            : QStringLiteral("Multiple Form Selection Dialog"));
-    setFixedSize(396, 230);
+    m_ui->setupUi(this);
+    ApplyDialogFonts(*this);
+    if (purpose == PickerPurpose::Delete)
+        sayItDeletes();
+    // The list is as high as the style draws it.
+    m_ui->ComboBox1->resize(m_ui->ComboBox1->width(), m_ui->ComboBox1->sizeHint().height());
 
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setProperty("styleName", QStringLiteral("PanelGradientStyle"));
-    panel->setGeometry(rect());
-
-    Label1 = new QLabel(deleting
-            ? QStringLiteral("Select the copy of this form that you want to delete from the "
-                             "list below.")
-            : QStringLiteral("This form exists in more than one copy or has continuation "
-                             "schedules. Select the page you desire from the list below."),
-        panel);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(24, 8, 345, 105);
-    Label1->setFont(DialogFont(16));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-
-    ComboBox1 = new QComboBox(panel);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(64, 137, 273, ComboBox1->sizeHint().height());
-
-    btnOk = DialogButton(deleting ? QStringLiteral("Delete") : QStringLiteral("Ok"),
-        QStringLiteral("btnOk"), panel, {80, 184, 80, 30});
-    btnOk->setDefault(true);
-    btnCancel = DialogButton(
-        QStringLiteral("Cancel"), QStringLiteral("btnCancel"), panel, {248, 184, 80, 30});
-    connect(btnOk, &QPushButton::clicked, this, [this] {
-        m_chosenCopy = ComboBox1->currentIndex();
+    connect(m_ui->btnOk, &QPushButton::clicked, this, [this] {
+        m_chosenCopy = m_ui->ComboBox1->currentIndex();
         accept();
     });
-    connect(btnCancel, &QPushButton::clicked, this, [this] {
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, [this] {
         m_chosenCopy = 0;
         reject();
     });
@@ -77,15 +48,45 @@ TfrmMultiple::TfrmMultiple(int page, const TAnswer &store, QWidget *parent, Pick
     fillList(store);
 }
 
+TfrmMultiple::~TfrmMultiple() = default;
+
+void TfrmMultiple::sayItDeletes()
+{
+    setWindowTitle(QStringLiteral("Delete a Form"));
+    m_ui->Label1->setText(QStringLiteral(
+        "Select the copy of this form that you want to delete from the list below."));
+    m_ui->btnOk->setText(QStringLiteral("Delete"));
+}
+
 void TfrmMultiple::fillList(const TAnswer &store)
 {
     try {
         MaxForms = PickerMaxCopy(store, TheTag);
         for (int copy = 0; copy <= MaxForms; ++copy)
-            ComboBox1->addItem(copyLabel(store, TheTag, copy));
-        ComboBox1->setCurrentIndex(0);
+            m_ui->ComboBox1->addItem(copyLabel(store, TheTag, copy));
+        m_ui->ComboBox1->setCurrentIndex(0);
     } catch (const std::exception &) {
         // The dialog still opens with what was listed.
         ReportError(kListFailure);
     }
+}
+
+QLabel *TfrmMultiple::Label1() const
+{
+    return m_ui->Label1;
+}
+
+QComboBox *TfrmMultiple::ComboBox1() const
+{
+    return m_ui->ComboBox1;
+}
+
+QPushButton *TfrmMultiple::btnOk() const
+{
+    return m_ui->btnOk;
+}
+
+QPushButton *TfrmMultiple::btnCancel() const
+{
+    return m_ui->btnCancel;
 }

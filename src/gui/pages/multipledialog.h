@@ -2,10 +2,16 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
 class TAnswer;
+
+namespace Ui {
+class TfrmMultiple;
+}
 
 // What the user picks a copy for: to look at it, or to delete it. The picker says which.
 enum class PickerPurpose { View, Delete };
@@ -19,6 +25,7 @@ class TfrmMultiple : public QDialog
 public:
     TfrmMultiple(int page, const TAnswer &store, QWidget *parent = nullptr,
         PickerPurpose purpose = PickerPurpose::View);
+    ~TfrmMultiple() override;
 
     // The chosen copy: the selected position after Ok, 0 after Cancel.
     int chosenCopy() const { return m_chosenCopy; }
@@ -26,13 +33,16 @@ public:
     int TheTag = 0; // the page listed
     int MaxForms = 0; // the highest copy number listed
 
-    QLabel *Label1 = nullptr;
-    QComboBox *ComboBox1 = nullptr;
-    QPushButton *btnOk = nullptr;
-    QPushButton *btnCancel = nullptr;
+    QLabel *Label1() const;
+    QComboBox *ComboBox1() const;
+    QPushButton *btnOk() const;
+    QPushButton *btnCancel() const;
 
 private:
+    // A picker that deletes says so: the user must never take it for the one that only shows.
+    void sayItDeletes();
     void fillList(const TAnswer &store);
 
+    std::unique_ptr<Ui::TfrmMultiple> m_ui;
     int m_chosenCopy = 0;
 };

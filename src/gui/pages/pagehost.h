@@ -2,24 +2,20 @@
 
 #include <QString>
 
+class CaseDocument;
 class QMenu;
-class QWidget;
-class TAnswer;
 class UserDialogs;
 
-// What the page screen needs of the main window that holds it: the case, the modified flag,
-// and the commands and controls around the page.
+// What the page screen needs of the main window that holds it: the open case, and the commands
+// and controls around the page.
 class PageHost
 {
 public:
     virtual ~PageHost() = default;
 
-    virtual TAnswer &store() = 0;
-    virtual bool isModified() const = 0;
-    virtual void setModified(bool modified) = 0;
+    virtual CaseDocument &document() = 0;
     virtual UserDialogs &dialogs() = 0;
 
-    virtual void UpdateMenuItems() = 0;
     // Selects the navigation tree's item of that name; an empty name leaves the selection.
     virtual void selectTreeItem(const QString &name) = 0;
     virtual void showToolBar() = 0;

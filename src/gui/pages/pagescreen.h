@@ -68,6 +68,11 @@ public:
     // Page Up and Page Down: half the visible height up or down.
     void ScrollHalfPage(int direction);
 
+signals:
+    // Another page or copy is on screen (or the display of one failed): the commands that
+    // depend on it (Prior, Next, Refresh) follow.
+    void shownPageChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -2,9 +2,15 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace Ui {
+class TfrmAboutDlg;
+}
 
 // The about box: the program's title and version, its picture and the credits line.
 class TfrmAboutDlg : public QDialog
@@ -13,12 +19,16 @@ class TfrmAboutDlg : public QDialog
 
 public:
     explicit TfrmAboutDlg(QWidget *parent = nullptr);
+    ~TfrmAboutDlg() override;
 
-    QLabel *lblLocalTaxes = nullptr; // the title
-    QFrame *Line1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *lblCredits = nullptr;
-    QPushButton *btnOk = nullptr;
+    QLabel *lblLocalTaxes() const; // the title
+    QFrame *Line1() const;
+    QLabel *Image1() const;
+    QLabel *lblCredits() const;
+    QPushButton *btnOk() const;
+
+private:
+    std::unique_ptr<Ui::TfrmAboutDlg> m_ui;
 };
 
 // " Tolvane5 Demo - Version 5.11"

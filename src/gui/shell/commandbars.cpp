@@ -1,7 +1,9 @@
 #include "commandbars.h"
 
+#include "commandactions.h"
 #include "commandpictures.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
@@ -14,10 +16,12 @@ namespace {
 
 struct BarCommand
 {
-    const char16_t *command; // also the button names: cbtn + command, cbtnSml + command
+    const char16_t *name; // of the pair: the buttons are cbtn + name and cbtnSml + name
+    Command picture; // the command of the picture button
+    Command small; // the command of the small button
     const char16_t *smallText;
     const char16_t *toolTip;
-    QStyle::StandardPixmap picture;
+    QStyle::StandardPixmap style; // the style's picture
     QIcon (*drawnPicture)(); // the program's own picture, where the style has none
     int x; // position in the toolbar
     bool slidesIn;
@@ -25,19 +29,20 @@ struct BarCommand
 
 // clang-format off
 constexpr BarCommand kCommands[] = {
-    {u"New",            u"New",      u"New case",                        QStyle::SP_CustomBase,          NewCasePicture,    13,  false},
-    {u"Open",           u"Open",     u"Open a client file",              QStyle::SP_DialogOpenButton,    nullptr,           66,  false},
-    {u"Save",           u"Save",     u"Save the case",                   QStyle::SP_DialogSaveButton,    nullptr,           119, false},
-    {u"PreviewPrint",   u"Print",    u"Preview and print forms",         QStyle::SP_CustomBase,          PrintPicture,      174, false},
-    {u"KinWk",          u"Kin",      u"Kin and claimants worksheet",     QStyle::SP_CustomBase,          KinPicture,        243, false},
-    {u"AccountingWk",   u"Acct",     u"Accounting worksheet",            QStyle::SP_CustomBase,          AccountingPicture, 295, false},
-    {u"TimeWk",         u"Time",     u"Time and services worksheet",     QStyle::SP_CustomBase,          TimePicture,       349, false},
-    {u"Refresh",        u"Refresh",  u"Recalculate and redraw the page", QStyle::SP_BrowserReload,       nullptr,           419, false},
-    {u"Exit",           u"Exit",     u"Exit",                            QStyle::SP_BrowserStop,         nullptr,           474, false},
-    {u"Prior",          u"Prior",    u"Prior page",                      QStyle::SP_ArrowBack,           nullptr,           547, false},
-    {u"Next",           u"Next",     u"Next page",                       QStyle::SP_ArrowForward,        nullptr,           601, false},
-    {u"Override",       u"Override", u"Override the calculated answer",  QStyle::SP_DialogApplyButton,   nullptr,           676, true},
-    {u"CancelOverride", u"Cancel",   u"Cancel the override",             QStyle::SP_DialogCancelButton,  nullptr,           747, true},
+    {u"New",            Command::New,                 Command::New,                 u"New",      u"New case",                        QStyle::SP_CustomBase,         NewCasePicture,    13,  false},
+    {u"Open",           Command::Open,                Command::Open,                u"Open",     u"Open a client file",              QStyle::SP_DialogOpenButton,   nullptr,           66,  false},
+    {u"Save",           Command::Save,                Command::Save,                u"Save",     u"Save the case",                   QStyle::SP_DialogSaveButton,   nullptr,           119, false},
+    {u"PreviewPrint",   Command::PreviewPrint,        Command::PreviewPrint,        u"Print",    u"Preview and print forms",         QStyle::SP_CustomBase,         PrintPicture,      174, false},
+    {u"KinWk",          Command::KinWorksheet,        Command::KinWorksheet,        u"Kin",      u"Kin and claimants worksheet",     QStyle::SP_CustomBase,         KinPicture,        243, false},
+    {u"AccountingWk",   Command::AccountingWorksheet, Command::AccountingWorksheet, u"Acct",     u"Accounting worksheet",            QStyle::SP_CustomBase,         AccountingPicture, 295, false},
+    {u"TimeWk",         Command::TimeWorksheet,       Command::TimeWorksheet,       u"Time",     u"Time and services worksheet",     QStyle::SP_CustomBase,         TimePicture,       349, false},
+    // The toolbar's Refresh also rebuilds the page; the small one recalculates it in place.
+    {u"Refresh",        Command::Refresh,             Command::Recalculate,         u"Refresh",  u"Recalculate and redraw the page", QStyle::SP_BrowserReload,      nullptr,           419, false},
+    {u"Exit",           Command::Exit,                Command::Exit,                u"Exit",     u"Exit",                            QStyle::SP_BrowserStop,        nullptr,           474, false},
+    {u"Prior",          Command::Prior,               Command::Prior,               u"Prior",    u"Prior page",                      QStyle::SP_ArrowBack,          nullptr,           547, false},
+    {u"Next",           Command::Next,                Command::Next,                u"Next",     u"Next page",                       QStyle::SP_ArrowForward,       nullptr,           601, false},
+    {u"Override",       Command::Override,            Command::Override,            u"Override", u"Override the calculated answer",  QStyle::SP_DialogApplyButton,  nullptr,           676, true},
+    {u"CancelOverride", Command::CancelOverride,      Command::CancelOverride,      u"Cancel",   u"Cancel the override",             QStyle::SP_DialogCancelButton, nullptr,           747, true},
 };
 // clang-format on
 
@@ -61,8 +66,9 @@ constexpr int kSlideInMs = 2000;
 
 } // namespace
 
-CommandBars::CommandBars(QWidget *parent)
+CommandBars::CommandBars(QWidget *parent, CommandActions &commands)
     : QObject(parent)
+    , m_commands(commands)
     , m_toolBar(new QFrame(parent))
     , m_smallBar(new QFrame(parent))
 {
@@ -79,57 +85,46 @@ CommandBars::CommandBars(QWidget *parent)
     const QFontMetrics metrics(smallFont);
     int smallX = 4;
     for (const BarCommand &entry : kCommands) {
-        const QString command = QString::fromUtf16(entry.command);
+        const QString name = QString::fromUtf16(entry.name);
 
         auto *picture = new QToolButton(m_toolBar);
-        picture->setObjectName(QStringLiteral("cbtn") + command);
+        picture->setObjectName(QStringLiteral("cbtn") + name);
         picture->setIcon(entry.drawnPicture ? entry.drawnPicture()
-                                            : QApplication::style()->standardIcon(entry.picture));
+                                            : QApplication::style()->standardIcon(entry.style));
         picture->setIconSize(QSize(24, 24));
         picture->setToolTip(QString::fromUtf16(entry.toolTip));
         picture->setAutoRaise(true);
         picture->setGeometry(
             entry.x, (kToolBarHeight - kPictureSize) / 2, kPictureSize, kPictureSize);
+        bind(picture, commands.action(entry.picture), entry.slidesIn);
 
         const QString text = QString::fromUtf16(entry.smallText);
         auto *small = new QPushButton(text, m_smallBar);
-        small->setObjectName(QStringLiteral("cbtnSml") + command);
+        small->setObjectName(QStringLiteral("cbtnSml") + name);
         small->setFont(smallFont);
         small->setFlat(true);
         const int width = metrics.horizontalAdvance(text) + 14;
         small->setGeometry(
             smallX, (kSmallBarHeight - kSmallButtonHeight) / 2, width, kSmallButtonHeight);
         smallX += width + 4;
-
-        for (QAbstractButton *button :
-            {static_cast<QAbstractButton *>(picture), static_cast<QAbstractButton *>(small)}) {
-            // Clicking a command must leave the focus in the field it works on.
-            button->setFocusPolicy(Qt::NoFocus);
-            m_buttons.insert(button->objectName(), button);
-            if (entry.slidesIn) {
-                m_homeX.insert(button, button->x());
-                button->hide();
-            }
-            connect(button, &QAbstractButton::clicked, this,
-                [this, button] { emit commandClicked(button->objectName()); });
-        }
+        bind(small, commands.action(entry.small), entry.slidesIn);
     }
 }
 
-void CommandBars::setCommandShown(const QString &command, bool shown)
+void CommandBars::bind(QAbstractButton *button, QAction *action, bool slidesIn)
 {
-    for (const QString &prefix : {QStringLiteral("cbtn"), QStringLiteral("cbtnSml")}) {
-        if (QAbstractButton *found = button(prefix + command))
-            setButtonShown(found, shown, false);
-    }
-}
-
-void CommandBars::setOverrideShown(bool overrideShown, bool cancelShown)
-{
-    for (const QString &prefix : {QStringLiteral("cbtn"), QStringLiteral("cbtnSml")}) {
-        setButtonShown(button(prefix + QStringLiteral("Override")), overrideShown, true);
-        setButtonShown(button(prefix + QStringLiteral("CancelOverride")), cancelShown, true);
-    }
+    // Clicking a command must leave the focus in the field it works on.
+    button->setFocusPolicy(Qt::NoFocus);
+    m_buttons.insert(button->objectName(), button);
+    if (slidesIn)
+        m_homeX.insert(button, button->x());
+    button->setVisible(action->isVisible());
+    button->setEnabled(action->isEnabled());
+    connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::visibleChanged, this, [this, button, action, slidesIn] {
+        setButtonShown(button, action->isVisible(), slidesIn);
+    });
+    connect(action, &QAction::enabledChanged, button, &QAbstractButton::setEnabled);
 }
 
 void CommandBars::setButtonShown(QAbstractButton *button, bool shown, bool slideIn)

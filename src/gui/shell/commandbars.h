@@ -5,18 +5,21 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 
+class CommandActions;
 class QAbstractButton;
+class QAction;
 class QFrame;
 class QWidget;
 
 // The toolbar of picture buttons and, under it, the bar of small text buttons. Each command has
-// one button in each bar; the two of a pair are always shown or hidden together.
+// one button in each bar. A button runs its command's action and is shown, hidden, enabled or
+// disabled as the action is; the override buttons slide in from the right each time they appear.
 class CommandBars : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CommandBars(QWidget *parent);
+    CommandBars(QWidget *parent, CommandActions &commands);
 
     QFrame *toolBar() const { return m_toolBar; }
     QFrame *smallBar() const { return m_smallBar; }
@@ -24,18 +27,11 @@ public:
     // The picture button ("cbtnSave") or small button ("cbtnSmlSave") of that name.
     QAbstractButton *button(const QString &name) const { return m_buttons.value(name); }
 
-    // Shows or hides both buttons of a command ("Prior", "Next", "Refresh").
-    void setCommandShown(const QString &command, bool shown);
-    // The override buttons slide in from the right each time they appear.
-    void setOverrideShown(bool overrideShown, bool cancelShown);
-
-signals:
-    // A button of either bar was clicked: "cbtnSave", "cbtnSmlSave" ...
-    void commandClicked(const QString &buttonName);
-
 private:
+    void bind(QAbstractButton *button, QAction *action, bool slidesIn);
     void setButtonShown(QAbstractButton *button, bool shown, bool slideIn);
 
+    CommandActions &m_commands;
     QFrame *m_toolBar;
     QFrame *m_smallBar;
     QHash<QString, QAbstractButton *> m_buttons;

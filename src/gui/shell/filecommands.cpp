@@ -1,15 +1,17 @@
 #include "filecommands.h"
 
-#include "answers/clientfilename.h"
-#include "answers/recentfiles.h"
-#include "busycursor.h"
+#include "window/clientfilename.h"
+#include "window/recentfiles.h"
+#include "common/busycursor.h"
 #include "casefile.h"
 #include "clientfile/clientfile.h"
+#include "commandwindow.h"
 #include "convert/conversions.h"
-#include "mainwindow.h"
+#include "document/casedocument.h"
 #include "messages/reporterror.h"
 #include "pages/pagescreen.h"
-#include "userdialogs.h"
+#include "settings/settings.h"
+#include "common/userdialogs.h"
 #include "userfolders.h"
 
 #include <QDir>
@@ -30,20 +32,21 @@ FileDialogRequest FileCommands::clientFileDialog(
     const QString &title, const QString &fileName) const
 {
     const QString folder = FileDialogFolder(
-        m_window.currentFileName(), m_window.folders().clientFiles, m_failedSaveFolder);
+        m_document.fileName(), m_window.folders().clientFiles, m_failedSaveFolder);
     return {title, AddPathDelimiter(folder), fileName, QStringLiteral("Tolvane5 Files (*.tl5)"),
         QStringLiteral("tl5")};
 }
 
-FileCommands::FileCommands(TfrmMain &window)
-    : m_window(window)
+FileCommands::FileCommands(CaseDocument &document, CommandWindow &window)
+    : m_document(document)
+    , m_window(window)
 { }
 
 void FileCommands::replaceStore()
 {
     m_window.pages().ClearPage();
     m_window.pages().forgetCurrentPage();
-    m_window.caseData().renew();
+    m_document.replace();
 }
 
 void FileCommands::showFreshPage()
@@ -54,9 +57,9 @@ void FileCommands::showFreshPage()
 
 bool FileCommands::SaveChangesFirst()
 {
-    if (!m_window.isModified())
+    if (!m_document.isModified())
         return true;
-    switch (m_window.dialogs().askToSaveChanges(&m_window)) {
+    switch (m_window.dialogs().askToSaveChanges(m_window.dialogParent())) {
     case SaveChoice::Cancel:
         return false;
     case SaveChoice::No:
@@ -66,7 +69,7 @@ bool FileCommands::SaveChangesFirst()
     }
     // Changes that could not be saved are not given up for another case.
     Save();
-    return !m_window.isModified();
+    return !m_document.isModified();
 }
 
 void FileCommands::New(bool internal)
@@ -75,12 +78,13 @@ void FileCommands::New(bool internal)
         return;
     replaceStore();
     const bool read
-        = ReadCaseFile(DefaultCaseFilePath(m_window.folders().clientFiles), m_window.store()).read;
+        = ReadCaseFile(DefaultCaseFilePath(m_window.folders().clientFiles), m_document.store())
+              .read;
     // Whatever was read, the case is no longer the one of the current file name, so a later
     // Save can never write it over that file.
-    m_window.setCurrentFileName(QString());
+    m_document.setFileName(QString());
     if (read)
-        m_window.setModified(false);
+        m_document.setModified(false);
     else
         ReportError(kDefaultCaseUnreadable);
     if (!internal) {
@@ -88,20 +92,19 @@ void FileCommands::New(bool internal)
             m_window.pages().CompleteCalculation(false);
         showFreshPage();
     }
-    m_window.UpdateMenuItems();
 }
 
 void FileCommands::Open()
 {
     if (!SaveChangesFirst())
         return;
-    const QString path = m_window.dialogs().chooseFileToOpen(
-        &m_window, clientFileDialog(QStringLiteral("Open File Dialog"), QStringLiteral("*.tl5")));
+    const QString path = m_window.dialogs().chooseFileToOpen(m_window.dialogParent(),
+        clientFileDialog(QStringLiteral("Open File Dialog"), QStringLiteral("*.tl5")));
     if (path.isEmpty())
         return;
-    m_window.setModified(false);
+    m_document.setModified(false);
     New(true);
-    const CaseFileRead read = ReadCaseFile(path, m_window.store());
+    const CaseFileRead read = ReadCaseFile(path, m_document.store());
     if (!read.read) {
         New(false);
         return;
@@ -109,16 +112,14 @@ void FileCommands::Open()
     takeReadCase(path, read);
     showFreshPage();
     m_window.pages().CompleteCalculation(false);
-    m_window.UpdateMenuItems();
 }
 
 bool FileCommands::Save()
 {
     m_window.pages().Components2Answers();
-    if (m_window.currentFileName().isEmpty())
+    if (m_document.fileName().isEmpty())
         return SaveAs();
-    const bool saved = writeCase(m_window.currentFileName());
-    m_window.UpdateMenuItems();
+    const bool saved = writeCase(m_document.fileName());
     return saved;
 }
 
@@ -127,51 +128,45 @@ bool FileCommands::writeCase(const QString &path)
     QString failure;
     {
         BusyCursor busy;
-        failure = SaveClientFile(path, m_window.store());
+        failure = SaveClientFile(path, m_document.store());
     }
     if (!failure.isEmpty()) {
         m_failedSaveFolder = QFileInfo(path).absolutePath();
         // The case stays marked as changed, so closing still asks to save it.
         m_window.dialogs().showFailure(
-            &m_window, QStringLiteral("The case was not saved. %1").arg(failure));
+            m_window.dialogParent(), QStringLiteral("The case was not saved. %1").arg(failure));
         return false;
     }
     m_failedSaveFolder.clear();
-    m_window.setModified(false);
+    m_document.noteSaved(path);
     return true;
 }
 
 bool FileCommands::SaveAs()
 {
-    const QString chosen = m_window.dialogs().chooseFileToSave(&m_window,
-        clientFileDialog(QStringLiteral("File|Save As Dialog"),
-            QFileInfo(m_window.currentFileName()).fileName()));
-    if (chosen.isEmpty()) {
-        m_window.UpdateMenuItems();
+    const QString chosen = m_window.dialogs().chooseFileToSave(m_window.dialogParent(),
+        clientFileDialog(
+            QStringLiteral("File|Save As Dialog"), QFileInfo(m_document.fileName()).fileName()));
+    if (chosen.isEmpty())
         return false;
-    }
     const ClientFileName name = ForceClientFileExtension(chosen);
     if (name.extensionReplaced) {
         ReportError(kExtensionReplaced);
         // The dialog asked before overwriting the name chosen, not the name it became.
         if (QFileInfo::exists(name.path)
-            && !m_window.dialogs().askYesNo(&m_window,
+            && !m_window.dialogs().askYesNo(m_window.dialogParent(),
                 QStringLiteral("%1 already exists. Do you want to replace it?")
-                    .arg(QDir::toNativeSeparators(name.path)))) {
-            m_window.UpdateMenuItems();
+                    .arg(QDir::toNativeSeparators(name.path))))
             return false;
-        }
     }
     m_window.pages().Components2Answers();
     // The case takes the new name only once it was written there: a failed save keeps the
     // name it had, and a path never written never enters the recent files.
     const bool saved = writeCase(name.path);
     if (saved) {
-        m_window.setCurrentFileName(name.path);
         if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, name.path))
-            m_window.RebuildRecentMenu();
+            m_window.recentFilesChanged();
     }
-    m_window.UpdateMenuItems();
     return saved;
 }
 
@@ -189,7 +184,7 @@ void FileCommands::Reopen(int position)
         return;
     const QString path = recentFiles.takeAt(position);
     PutOnTopOfRecentFiles(recentFiles, path);
-    m_window.RebuildRecentMenu();
+    m_window.recentFilesChanged();
 
     try {
         readIntoFreshStore(path);
@@ -198,18 +193,17 @@ void FileCommands::Reopen(int position)
         return;
     }
     showFreshPage();
-    m_window.UpdateMenuItems();
 }
 
 bool FileCommands::readIntoFreshStore(const QString &path)
 {
     BusyCursor busy;
     replaceStore();
-    const CaseFileRead read = ReadCaseFile(path, m_window.store());
+    const CaseFileRead read = ReadCaseFile(path, m_document.store());
     if (!read.read) {
         ReportError(kReopenFailed);
         // The store does not hold that file's case: a later Save must not write over it.
-        m_window.setCurrentFileName(QString());
+        m_document.setFileName(QString());
         return false;
     }
     takeReadCase(path, read);
@@ -219,21 +213,21 @@ bool FileCommands::readIntoFreshStore(const QString &path)
 void FileCommands::takeReadCase(const QString &path, const CaseFileRead &read)
 {
     if (read.whole) {
-        m_window.setCurrentFileName(path);
-        m_window.setModified(false);
+        m_document.setFileName(path);
+        m_document.setModified(false);
         if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, path))
-            m_window.RebuildRecentMenu();
+            m_window.recentFilesChanged();
         return;
     }
     // A case read in part is not that file's case any more: it opens untitled and changed, so a
     // Save asks for a name and never writes what is left over the damaged original.
-    m_window.setCurrentFileName(QString());
-    m_window.setModified(true);
+    m_document.setFileName(QString());
+    m_document.setModified(true);
 }
 
 void FileCommands::offerToForgetMissingFile(const QString &path)
 {
-    const bool forget = m_window.dialogs().askYesNo(&m_window,
+    const bool forget = m_window.dialogs().askYesNo(m_window.dialogParent(),
         QStringLiteral("The case file %1 is no longer there: it was moved, renamed or deleted, "
                        "or its folder cannot be reached.\n\nRemove it from the list of recent "
                        "files?")
@@ -241,7 +235,7 @@ void FileCommands::offerToForgetMissingFile(const QString &path)
     if (!forget)
         return;
     m_window.settings().recentFiles.removeAll(path);
-    m_window.RebuildRecentMenu();
+    m_window.recentFilesChanged();
 }
 
 void FileCommands::OpenFromCommandLine(const QString &path)
@@ -260,5 +254,4 @@ void FileCommands::OpenFromCommandLine(const QString &path)
         return;
     }
     showFreshPage();
-    m_window.UpdateMenuItems();
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "casefile.h"
-#include "userdialogs.h"
+#include "common/userdialogs.h"
 
 #include <QString>
 
-class TfrmMain;
+class CaseDocument;
+class CommandWindow;
 
 // New, Open, Save, Save As and Reopen: whole cases between the store and client files, with the
 // question that protects unsaved changes.
 class FileCommands
 {
 public:
-    explicit FileCommands(TfrmMain &window);
+    FileCommands(CaseDocument &document, CommandWindow &window);
 
     // A new case from the default case file of the client file folder. The internal form (used
     // by Open) neither calculates nor shows a page.
@@ -46,6 +47,7 @@ private:
     // A recent file that is gone: the user is told and may drop it from the list.
     void offerToForgetMissingFile(const QString &path);
 
-    TfrmMain &m_window;
+    CaseDocument &m_document;
+    CommandWindow &m_window;
     QString m_failedSaveFolder; // where the last save failed: no dialog opens there
 };

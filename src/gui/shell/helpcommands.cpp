@@ -4,7 +4,7 @@
 #include "convert/conversions.h"
 #include "settings/folders.h"
 #include "updatesite.h"
-#include "userdialogs.h"
+#include "common/userdialogs.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "mainmenus.h"
 
-#include "answers/recentfiles.h"
+#include "window/recentfiles.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -20,64 +20,51 @@ QString menuText(const QString &text)
 
 } // namespace
 
-MainMenus::MainMenus(QMainWindow *window)
+MainMenus::MainMenus(QMainWindow *window, CommandActions &commands)
     : QObject(window)
     , m_window(window)
+    , m_commands(commands)
 {
     QMenuBar *bar = window->menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
     QMenu *application
         = addMenu(nullptr, QStringLiteral("mnuApplication"), QStringLiteral("Application"));
-    addAction(application, QStringLiteral("mnuQuit"), QStringLiteral("Quit"));
+    addCommands(application, {Command::Quit});
     application->menuAction()->setVisible(false);
 
     m_file = addMenu(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    QAction *newCase = addAction(m_file, QStringLiteral("mnuNew"), QStringLiteral("&New"));
-    QAction *open = addAction(m_file, QStringLiteral("mnuOpen"), QStringLiteral("&Open"));
-    QAction *save = addAction(m_file, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
-    QAction *saveAs = addAction(m_file, QStringLiteral("mnuSaveAs"), QStringLiteral("Save &As"));
-    newCase->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addCommands(m_file, {Command::New, Command::Open, Command::Save, Command::SaveAs});
     m_file->addSeparator();
-    QAction *previewPrint
-        = addAction(m_file, QStringLiteral("mnuPreviewPrint"), QStringLiteral("&Preview/Print"));
+    addCommands(m_file, {Command::PreviewPrint});
     m_recentSeparator = m_file->addSeparator();
     m_recentSeparator->setObjectName(QStringLiteral("N1"));
-    m_exit = addAction(m_file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    m_exit = commands.action(Command::Exit);
+    addCommands(m_file, {Command::Exit});
 
     buildDisplayMenu(addMenu(nullptr, QStringLiteral("mnuDisplay"), QStringLiteral("&Display")));
-
     buildOptionsMenu(addMenu(nullptr, QStringLiteral("mnuOptions"), QStringLiteral("&Options")));
-    buildHelpMenu(addMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("&Help")));
+    addCommands(addMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("&Help")),
+        {Command::TableOfContents, Command::Manual, Command::Tutorial, Command::About});
 
     m_popup = new QMenu(window);
     m_popup->setObjectName(QStringLiteral("popMain"));
-    addAction(m_popup, QStringLiteral("popOverride"), QStringLiteral("Override"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    addAction(m_popup, QStringLiteral("popDontOverride"), QStringLiteral("Cancel Override"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    addCommands(m_popup, {Command::Override, Command::CancelOverride});
     m_popup->addSeparator();
-    addAction(m_popup, QStringLiteral("popExpandTreeView"), QStringLiteral("Expand Tree View"));
-    addAction(m_popup, QStringLiteral("popCollapseTreeView"), QStringLiteral("Collapse Tree View"));
+    addCommands(m_popup, {Command::ExpandTree, Command::CollapseTree});
     m_popup->addSeparator();
-    m_popup->addActions({newCase, open, save, saveAs});
+    addCommands(m_popup, {Command::New, Command::Open, Command::Save, Command::SaveAs});
     m_popup->addSeparator();
-    m_popup->addAction(previewPrint);
-    // The popup's own shortcuts work wherever the window has the focus, as the menu bar's do.
-    window->addAction(action(QStringLiteral("popOverride")));
-    window->addAction(action(QStringLiteral("popDontOverride")));
+    addCommands(m_popup, {Command::PreviewPrint});
 }
 
-bool MainMenus::isCommandShortcut(const QKeySequence &keys) const
+void MainMenus::addCommands(QMenu *menu, std::initializer_list<Command> commands)
 {
-    for (const QAction *entry : m_actions) {
-        if (!entry->shortcut().isEmpty()
-            && entry->shortcut().matches(keys) == QKeySequence::ExactMatch)
-            return true;
+    for (const Command command : commands) {
+        QAction *entry = m_commands.action(command);
+        menu->addAction(entry);
+        m_actions.insert(entry->objectName(), entry);
     }
-    return false;
 }
 
 QAction *MainMenus::addAction(QMenu *menu, const QString &name, const QString &text)
@@ -121,37 +108,14 @@ void MainMenus::buildDisplayMenu(QMenu *display)
 
 void MainMenus::buildOptionsMenu(QMenu *options)
 {
-    addAction(
-        options, QStringLiteral("mnuSetHourlyRate"), QStringLiteral("Set Default Hourly Rate"));
-    addAction(options, QStringLiteral("mnuSetWindowMagnification"),
-        QStringLiteral("Set Window Magnification"));
-    QMenu *folders = addMenu(options, QStringLiteral("mnuDefaultDirectories"),
-        QStringLiteral("Set Default Directories"));
-    // The tag says which folder the entry sets.
-    addAction(folders, QStringLiteral("mnuClientFilesFolder"), QStringLiteral("Client files (TL5)"))
-        ->setProperty("Tag", 1);
-    addAction(
-        folders, QStringLiteral("mnuRtfWorkFolder"), QStringLiteral("RTF Temporary Work Files"))
-        ->setProperty("Tag", 3);
+    addCommands(options, {Command::SetHourlyRate, Command::SetWindowMagnification});
+    addCommands(addMenu(options, QStringLiteral("mnuDefaultDirectories"),
+                    QStringLiteral("Set Default Directories")),
+        {Command::ClientFilesFolder, Command::RtfWorkFolder});
     options->addSeparator();
-    addAction(options, QStringLiteral("mnuForceWord"), QStringLiteral("Force Word"))
-        ->setCheckable(true);
-    addAction(options, QStringLiteral("mnuForceWordpad"), QStringLiteral("Force Wordpad"))
-        ->setCheckable(true);
-    addAction(options, QStringLiteral("mnuInsertToday"), QStringLiteral("Insert Today"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    addCommands(options, {Command::ForceWord, Command::ForceWordPad, Command::InsertToday});
     options->addSeparator();
-    addAction(options, QStringLiteral("mnuFadeInPages"), QStringLiteral("Fade in pages"))
-        ->setCheckable(true);
-}
-
-void MainMenus::buildHelpMenu(QMenu *help)
-{
-    addAction(help, QStringLiteral("mnuTableOfContents"), QStringLiteral("Table of Contents"))
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    addAction(help, QStringLiteral("mnuManual"), QStringLiteral("Manual"));
-    addAction(help, QStringLiteral("mnuTutorial"), QStringLiteral("Tutorial"));
-    addAction(help, QStringLiteral("mnuAbout"), QStringLiteral("About"));
+    addCommands(options, {Command::FadeInPages});
 }
 
 void MainMenus::RebuildRecentMenu(QStringList &recentFiles)

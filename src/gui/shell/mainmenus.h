@@ -1,31 +1,31 @@
 #pragma once
 
+#include "commandactions.h"
 #include "navigationtables.h"
 
 #include <QHash>
 #include <QObject>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QAction;
-class QKeySequence;
 class QMainWindow;
 class QMenu;
 
-// The main menu and the popup menu of the page's edits. Entries are looked up by name; the
-// Display menu's page entries report the command and page tag they stand for.
+// The main menu and the popup menu of the page's edits, made of the window's command actions.
+// Entries can be looked up by name; the Display menu's page entries report the command and page
+// tag they stand for.
 class MainMenus : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit MainMenus(QMainWindow *window);
+    MainMenus(QMainWindow *window, CommandActions &commands);
 
     QAction *action(const QString &name) const { return m_actions.value(name); }
     QMenu *menu(const QString &name) const { return m_menus.value(name); }
     QMenu *popup() const { return m_popup; }
-    // Whether the keys are the shortcut of one of the window's commands: those win over what a
-    // field would do with the same keys (a line edit's Ctrl+E and Ctrl+U, say).
-    bool isCommandShortcut(const QKeySequence &keys) const;
 
     // The entries "1 path" to "9 path" of the File menu below the separator N1, with a
     // separator after them when there are any; the list keeps at most nine paths.
@@ -37,13 +37,15 @@ signals:
     void reopenRequested(int position);
 
 private:
+    // Places the actions of the commands in the menu, in that order.
+    void addCommands(QMenu *menu, std::initializer_list<Command> commands);
     QAction *addAction(QMenu *menu, const QString &name, const QString &text);
     QMenu *addMenu(QMenu *parent, const QString &name, const QString &text);
     void buildDisplayMenu(QMenu *display);
     void buildOptionsMenu(QMenu *options);
-    void buildHelpMenu(QMenu *help);
 
     QMainWindow *m_window;
+    CommandActions &m_commands;
     QMenu *m_popup = nullptr;
     QMenu *m_file = nullptr;
     QAction *m_recentSeparator = nullptr; // N1

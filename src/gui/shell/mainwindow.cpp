@@ -1,12 +1,13 @@
 #include "mainwindow.h"
 
-#include "answers/clientfilename.h"
-#include "answers/mainwindowsizing.h"
+#include "window/clientfilename.h"
+#include "window/mainwindowsizing.h"
 #include "answers/pagenavigation.h"
-#include "busycursor.h"
+#include "common/busycursor.h"
 #include "casefile.h"
+#include "commandactions.h"
 #include "commandbars.h"
-#include "commandboundary.h"
+#include "common/commandboundary.h"
 #include "filecommands.h"
 #include "helpcommands.h"
 #include "mainmenus.h"
@@ -18,7 +19,7 @@
 #include "printcommands.h"
 #include "updatecheck.h"
 #include "updatesite.h"
-#include "userdialogs.h"
+#include "common/userdialogs.h"
 #include "userfolders.h"
 
 #include <QAbstractButton>
@@ -99,7 +100,8 @@ void TfrmMain::buildLayout()
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_bars = new CommandBars(central);
+    m_commands = new CommandActions(this);
+    m_bars = new CommandBars(central, *m_commands);
     layout->addWidget(m_bars->toolBar());
     layout->addWidget(m_bars->smallBar());
     m_splitter = new QSplitter(Qt::Horizontal, central);
@@ -111,60 +113,75 @@ void TfrmMain::buildLayout()
     layout->addWidget(m_splitter, 1);
     setCentralWidget(central);
 
-    m_menus = new MainMenus(this);
+    m_menus = new MainMenus(this, *m_commands);
     m_copies = std::make_unique<CopyForms>(*this, *m_pages, this);
-    m_files = std::make_unique<FileCommands>(*this);
-    m_print = std::make_unique<PrintCommands>(*this);
+    m_files = std::make_unique<FileCommands>(m_document, *this);
+    m_print = std::make_unique<PrintCommands>(m_document, *this);
     m_options = std::make_unique<OptionCommands>(*this);
     m_help = std::make_unique<HelpCommands>(this, m_folders, m_dialogs);
-    m_bars->setCommandShown(QStringLiteral("Prior"), false);
-    m_bars->setCommandShown(QStringLiteral("Next"), false);
-    m_bars->setCommandShown(QStringLiteral("Refresh"), false);
-    showOverrideCommands(false, false);
 }
 
 void TfrmMain::connectCommands()
 {
-    const auto onAction = [this](const QString &name, std::function<void()> command) {
-        connect(m_menus->action(name), &QAction::triggered, this,
-            [this, command = std::move(command)] { runCommand(command); });
+    // Every command runs at the command boundary, from a menu, a button or its shortcut.
+    const auto on = [this](Command command, std::function<void()> run) {
+        connect(m_commands->action(command), &QAction::triggered, this,
+            [this, run = std::move(run)] { runCommand(run); });
     };
-    onAction(QStringLiteral("mnuNew"), [this] { m_files->New(); });
-    onAction(QStringLiteral("mnuOpen"), [this] { m_files->Open(); });
-    onAction(QStringLiteral("mnuSave"), [this] { m_files->Save(); });
-    onAction(QStringLiteral("mnuSaveAs"), [this] { m_files->SaveAs(); });
-    onAction(QStringLiteral("mnuExit"), [this] { close(); });
-    onAction(QStringLiteral("mnuQuit"), [this] { close(); });
-    onAction(QStringLiteral("mnuPreviewPrint"), [this] { m_print->PreviewPrint(); });
-    onAction(QStringLiteral("mnuInsertToday"), [this] { m_pages->InsertToday(); });
-    onAction(QStringLiteral("mnuSetHourlyRate"), [this] { m_options->SetHourlyRateClick(); });
-    onAction(QStringLiteral("mnuSetWindowMagnification"),
-        [this] { m_options->SetWindowMagnificationClick(); });
-    for (const QString &name :
-        {QStringLiteral("mnuClientFilesFolder"), QStringLiteral("mnuRtfWorkFolder")}) {
-        const int tag = m_menus->action(name)->property("Tag").toInt();
-        onAction(name, [this, tag] { m_options->DefaultFileLocation(tag); });
+    on(Command::Quit, [this] { close(); });
+    on(Command::New, [this] { m_files->New(); });
+    on(Command::Open, [this] { m_files->Open(); });
+    on(Command::Save, [this] { m_files->Save(); });
+    on(Command::SaveAs, [this] { m_files->SaveAs(); });
+    on(Command::PreviewPrint, [this] { m_print->PreviewPrint(); });
+    on(Command::Exit, [this] { close(); });
+    on(Command::KinWorksheet, [this] { DisplayKinWorksheet(); });
+    on(Command::AccountingWorksheet, [this] { DisplayAccountingWorksheet(); });
+    on(Command::TimeWorksheet, [this] { DisplayTimeWorksheet(); });
+    on(Command::Refresh, [this] { m_pages->RefreshClick(); });
+    on(Command::Recalculate, [this] { m_pages->CompleteCalc(); });
+    on(Command::Prior, [this] { PriorClick(); });
+    on(Command::Next, [this] { NextClick(); });
+    on(Command::Override, [this] { m_pages->OverrideClick(); });
+    on(Command::CancelOverride, [this] { m_pages->OverrideClick(); });
+    on(Command::ExpandTree, [this] { m_tree->expandAll(); });
+    on(Command::CollapseTree, [this] { m_tree->collapseAll(); });
+    on(Command::SetHourlyRate, [this] { m_options->SetHourlyRateClick(); });
+    on(Command::SetWindowMagnification, [this] { m_options->SetWindowMagnificationClick(); });
+    for (const Command folder : {Command::ClientFilesFolder, Command::RtfWorkFolder}) {
+        const int tag = m_commands->action(folder)->property("Tag").toInt();
+        on(folder, [this, tag] { m_options->DefaultFileLocation(tag); });
     }
-    onAction(QStringLiteral("mnuForceWord"), [this] { m_options->ForceWordClick(); });
-    onAction(QStringLiteral("mnuForceWordpad"), [this] { m_options->ForceWordPadClick(); });
-    onAction(QStringLiteral("mnuFadeInPages"), [this] {
+    on(Command::ForceWord, [this] { m_options->ForceWordClick(); });
+    on(Command::ForceWordPad, [this] { m_options->ForceWordPadClick(); });
+    on(Command::InsertToday, [this] { m_pages->InsertToday(); });
+    on(Command::FadeInPages, [this] {
         m_settings.fadeInPages = !m_settings.fadeInPages;
         m_pages->setFadeIn(m_settings.fadeInPages);
         UpdateMenuItems();
     });
-    onAction(QStringLiteral("mnuTableOfContents"), [this] { m_help->TableofContentsClick(); });
-    onAction(QStringLiteral("mnuManual"), [this] { m_help->Manual1Click(); });
-    onAction(QStringLiteral("mnuTutorial"), [this] { m_help->TutorialClick(); });
-    onAction(QStringLiteral("mnuAbout"), [this] { m_help->AboutBoxClick(); });
-    onAction(QStringLiteral("popOverride"), [this] { m_pages->OverrideClick(); });
-    onAction(QStringLiteral("popDontOverride"), [this] { m_pages->OverrideClick(); });
-    onAction(QStringLiteral("popExpandTreeView"), [this] { m_tree->expandAll(); });
-    onAction(QStringLiteral("popCollapseTreeView"), [this] { m_tree->collapseAll(); });
+    on(Command::TableOfContents, [this] { m_help->TableofContentsClick(); });
+    on(Command::Manual, [this] { m_help->Manual1Click(); });
+    on(Command::Tutorial, [this] { m_help->TutorialClick(); });
+    on(Command::About, [this] { m_help->AboutBoxClick(); });
     connect(m_menus, &MainMenus::navigationRequested, this, &TfrmMain::runNavigation);
+    followTheCase();
     connect(m_menus, &MainMenus::reopenRequested, this,
         [this](int position) { runCommand([this, position] { m_files->Reopen(position); }); });
     connect(m_tree, &NavigationTree::commandRequested, this, &TfrmMain::runNavigation);
-    connect(m_bars, &CommandBars::commandClicked, this, &TfrmMain::runBarCommand);
+}
+
+void TfrmMain::followTheCase()
+{
+    // One slot keeps the menus, the toolbar and the caption in step with whatever changed.
+    connect(&m_document, &CaseDocument::calculated, this, &TfrmMain::UpdateMenuItems);
+    connect(&m_document, &CaseDocument::replaced, this, &TfrmMain::UpdateMenuItems);
+    connect(&m_document, &CaseDocument::renamed, this, &TfrmMain::UpdateMenuItems);
+    connect(&m_document, &CaseDocument::saved, this, &TfrmMain::UpdateMenuItems);
+    connect(&m_document, &CaseDocument::modifiedChanged, this, &TfrmMain::UpdateMenuItems);
+    connect(m_pages, &PageScreen::shownPageChanged, this, &TfrmMain::UpdateMenuItems);
+    connect(m_options.get(), &OptionCommands::wordProcessorChoiceChanged, this,
+        &TfrmMain::UpdateMenuItems);
 }
 
 void TfrmMain::runCommand(const std::function<void()> &command)
@@ -210,46 +227,13 @@ void TfrmMain::runNavigation(NavigationCommand command, int tag)
     });
 }
 
-void TfrmMain::runBarCommand(const QString &button)
-{
-    const QString command = button.startsWith(u"cbtnSml") ? button.mid(7) : button.mid(4);
-    runCommand([this, button, command] {
-        if (command == u"New")
-            m_files->New();
-        else if (command == u"Open")
-            m_files->Open();
-        else if (command == u"Save")
-            m_files->Save();
-        else if (command == u"PreviewPrint")
-            m_print->PreviewPrint();
-        else if (command == u"KinWk")
-            DisplayKinWorksheet();
-        else if (command == u"AccountingWk")
-            DisplayAccountingWorksheet();
-        else if (command == u"TimeWk")
-            DisplayTimeWorksheet();
-        else if (button == u"cbtnRefresh")
-            m_pages->RefreshClick(); // the toolbar's Refresh also rebuilds the page
-        else if (command == u"Refresh")
-            m_pages->CompleteCalc();
-        else if (command == u"Exit")
-            close();
-        else if (command == u"Prior")
-            PriorClick();
-        else if (command == u"Next")
-            NextClick();
-        else if (command == u"Override" || command == u"CancelOverride")
-            m_pages->OverrideClick();
-    });
-}
-
 void TfrmMain::StartUp()
 {
     m_pages->forgetCurrentPage();
     m_pages->setMagnification(1);
     if (const QString problem = PrepareUserFolders(m_folders); !problem.isEmpty())
         m_dialogs.showFailure(this, problem);
-    m_wordFound = WordInstalled();
+    m_wordProcessor.wordFound = WordInstalled();
     const QString defaultCase = DefaultCaseFilePath(m_folders.clientFiles);
     if (QFileInfo::exists(defaultCase) && !ReadCaseFile(defaultCase, store()).read)
         ReportError(kDefaultCaseUnreadable);
@@ -266,8 +250,8 @@ void TfrmMain::StartUp()
     }
     m_pages->setMagnification(m_settings.windowMagnification);
     m_pages->setFadeIn(m_settings.fadeInPages);
-    m_currentFileName.clear();
-    m_modified = false;
+    m_document.setFileName(QString());
+    m_document.setModified(false);
     runUpdateCheck();
 }
 
@@ -343,7 +327,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         // A field would take the keys for itself (a line edit's Ctrl+E goes to the end of the
         // line, its Ctrl+U erases what stands before the cursor): the window's commands win.
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (m_menus->isCommandShortcut(QKeySequence(key->keyCombination()))) {
+        if (m_commands->isShortcut(QKeySequence(key->keyCombination()))) {
             event->ignore();
             return true;
         }
@@ -377,17 +361,18 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmMain::UpdateMenuItems()
 {
-    setWindowTitle(MainWindowCaption(m_currentFileName));
+    setWindowTitle(MainWindowCaption(m_document.fileName()));
     const int page = m_pages->currentPage();
     if (page != -1) {
         const PriorNextVisibility shown = PriorNextShown(store(), page, m_pages->currentCopy());
-        m_bars->setCommandShown(QStringLiteral("Prior"), shown.prior);
-        m_bars->setCommandShown(QStringLiteral("Next"), shown.next);
-        m_bars->setCommandShown(QStringLiteral("Refresh"), true);
+        m_commands->action(Command::Prior)->setVisible(shown.prior);
+        m_commands->action(Command::Next)->setVisible(shown.next);
+        m_commands->action(Command::Refresh)->setVisible(true);
+        m_commands->action(Command::Recalculate)->setVisible(true);
     }
-    m_menus->action(QStringLiteral("mnuForceWord"))->setChecked(m_forceWord);
-    m_menus->action(QStringLiteral("mnuForceWordpad"))->setChecked(m_forceWordPad);
-    m_menus->action(QStringLiteral("mnuFadeInPages"))->setChecked(m_settings.fadeInPages);
+    m_commands->action(Command::ForceWord)->setChecked(m_wordProcessor.forceWord);
+    m_commands->action(Command::ForceWordPad)->setChecked(m_wordProcessor.forceWordPad);
+    m_commands->action(Command::FadeInPages)->setChecked(m_settings.fadeInPages);
     for (const CounterShownEntry &entry : kShownByCounter) {
         const bool shown = store().counter(entry.counter) > 0;
         m_tree->setItemShown(QString::fromUtf16(entry.treeItem), shown);
@@ -408,9 +393,8 @@ void TfrmMain::showToolBar()
 
 void TfrmMain::showOverrideCommands(bool overrideShown, bool cancelShown)
 {
-    m_bars->setOverrideShown(overrideShown, cancelShown);
-    m_menus->action(QStringLiteral("popOverride"))->setVisible(overrideShown);
-    m_menus->action(QStringLiteral("popDontOverride"))->setVisible(cancelShown);
+    m_commands->action(Command::Override)->setVisible(overrideShown);
+    m_commands->action(Command::CancelOverride)->setVisible(cancelShown);
 }
 
 QMenu *TfrmMain::pagePopupMenu()
@@ -479,9 +463,4 @@ void TfrmMain::applyMagnification(double magnification)
         return;
     m_pages->DisplayAPage(PageTag(m_pages->currentPage(), m_pages->currentCopy()));
     fitTreeToPage();
-}
-
-WordProcessor TfrmMain::wordProcessor() const
-{
-    return ChooseWordProcessor(m_wordFound, m_forceWord, m_forceWordPad);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "answers/casedata.h"
 #include "calc/calculate.h"
+#include "commandwindow.h"
+#include "document/casedocument.h"
 #include "documents/wordprocessor.h"
 #include "messages/reporterror.h"
 #include "navigationtables.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class CommandActions;
 class CommandBars;
 class CopyForms;
 class FileCommands;
@@ -28,9 +30,9 @@ class QSplitter;
 class UserDialogs;
 
 // The program's one window and the owner of everything that lives as long as the program: the
-// case, the folders, the settings and the state of what is shown. Every command starts here and
-// ends with UpdateMenuItems.
-class TfrmMain : public QMainWindow, public PageHost, public WorksheetHost
+// case document, the folders, the settings and the state of what is shown. Every command starts
+// here; the menus and the caption follow the case document's signals (UpdateMenuItems).
+class TfrmMain : public QMainWindow, public PageHost, public WorksheetHost, public CommandWindow
 {
     Q_OBJECT
 
@@ -40,36 +42,43 @@ public:
     ~TfrmMain() override;
 
     // PageHost
-    TAnswer &store() override { return m_case.store(); }
-    bool isModified() const override { return m_modified; }
-    void setModified(bool modified) override { m_modified = modified; }
+    CaseDocument &document() override { return m_document; }
     UserDialogs &dialogs() override { return m_dialogs; }
-    void UpdateMenuItems() override;
     void selectTreeItem(const QString &name) override;
     void showToolBar() override;
     void showOverrideCommands(bool overrideShown, bool cancelShown) override;
     QMenu *pagePopupMenu() override;
 
     // WorksheetHost
-    Worksheets &worksheets() override { return m_case.worksheets(); }
+    Worksheets &worksheets() override { return m_document.worksheets(); }
+    void setModified(bool modified) override { m_document.setModified(modified); }
     double defaultHourlyRate() const override { return m_settings.defaultHourlyRate; }
     void recalculateAfterWorksheet() override;
 
-    CaseData &caseData() { return m_case; }
-    const Folders &folders() const { return m_folders; }
-    // The folders the Options menu may change: the client file folder and the RTF work folder.
-    Folders &changeableFolders() { return m_folders; }
-    Settings &settings() { return m_settings; }
-    const QString &currentFileName() const { return m_currentFileName; }
-    void setCurrentFileName(const QString &path) { m_currentFileName = path; }
+    // CommandWindow
+    QWidget *dialogParent() override { return this; }
+    PageScreen &pages() override { return *m_pages; }
+    Folders &folders() override { return m_folders; }
+    Settings &settings() override { return m_settings; }
+    WordProcessorChoice &wordProcessorChoice() override { return m_wordProcessor; }
+    void recentFilesChanged() override { RebuildRecentMenu(); }
+    void applyMagnification(double magnification) override;
 
-    PageScreen &pages() { return *m_pages; }
+    // The menus, the toolbar and the caption as the case, the page shown and the options are.
+    void UpdateMenuItems();
+
+    TAnswer &store() { return m_document.store(); }
+    bool isModified() const { return m_document.isModified(); }
+    const QString &currentFileName() const { return m_document.fileName(); }
+    void setCurrentFileName(const QString &path) { m_document.setFileName(path); }
     FileCommands &fileCommands() { return *m_files; }
     PrintCommands &printCommands() { return *m_print; }
     OptionCommands &optionCommands() { return *m_options; }
     HelpCommands &helpCommands() { return *m_help; }
     CopyForms &copyForms() { return *m_copies; }
     NavigationTree *tree() const { return m_tree; }
+    // The window's commands, one action each; the menus and the command bars show them.
+    CommandActions &commands() { return *m_commands; }
     MainMenus &menus() { return *m_menus; }
     CommandBars &commandBars() { return *m_bars; }
     QSplitter *splitter() const { return m_splitter; }
@@ -82,18 +91,15 @@ public:
     void DisplayAccountingWorksheet();
     void DisplayTimeWorksheet();
 
-    // The page panel at a new scale, at once; the settings file keeps it at exit.
-    void applyMagnification(double magnification);
-
     // The word processor that receives the forms: LibreOffice Writer when it was found at
     // start-up or is forced, unless the desktop's default application is forced.
-    WordProcessor wordProcessor() const;
-    bool wordFound() const { return m_wordFound; }
-    void setWordFound(bool found) { m_wordFound = found; }
-    bool forceWord() const { return m_forceWord; }
-    void setForceWord(bool force) { m_forceWord = force; }
-    bool forceWordPad() const { return m_forceWordPad; }
-    void setForceWordPad(bool force) { m_forceWordPad = force; }
+    WordProcessor wordProcessor() const { return m_wordProcessor.chosen(); }
+    bool wordFound() const { return m_wordProcessor.wordFound; }
+    void setWordFound(bool found) { m_wordProcessor.wordFound = found; }
+    bool forceWord() const { return m_wordProcessor.forceWord; }
+    void setForceWord(bool force) { m_wordProcessor.forceWord = force; }
+    bool forceWordPad() const { return m_wordProcessor.forceWordPad; }
+    void setForceWordPad(bool force) { m_wordProcessor.forceWordPad = force; }
     void PriorClick();
     void NextClick();
     // Sizes and places the window for a screen of that size and gives the tree its width.
@@ -108,11 +114,12 @@ protected:
 private:
     void buildLayout();
     void connectCommands();
+    // Connects UpdateMenuItems to everything that changes what the menus show.
+    void followTheCase();
     void StartUp();
     void firstShow();
     void runCommand(const std::function<void()> &command);
     void runNavigation(NavigationCommand command, int tag);
-    void runBarCommand(const QString &command);
     void runUpdateCheck();
     void setTreeWidth(int width);
     void fitTreeToPage();
@@ -122,14 +129,11 @@ private:
     BusyCursorHook m_previousBusyCursor;
     Folders m_folders;
     Settings m_settings;
-    CaseData m_case;
-    bool m_modified = false;
-    QString m_currentFileName;
+    CaseDocument m_document;
     bool m_shown = false;
-    bool m_wordFound = false;
-    bool m_forceWord = false;
-    bool m_forceWordPad = false;
+    WordProcessorChoice m_wordProcessor;
 
+    CommandActions *m_commands = nullptr;
     MainMenus *m_menus = nullptr;
     CommandBars *m_bars = nullptr;
     NavigationTree *m_tree = nullptr;

@@ -1,8 +1,10 @@
 #include "optioncommands.h"
 
+#include "commandwindow.h"
+#include "documents/wordprocessor.h"
 #include "hourlyratedialog.h"
-#include "mainwindow.h"
-#include "userdialogs.h"
+#include "settings/settings.h"
+#include "common/userdialogs.h"
 #include "userfolders.h"
 #include "windowscaledialog.h"
 
@@ -15,20 +17,21 @@ constexpr int kRtfWorkTag = 3;
 
 } // namespace
 
-OptionCommands::OptionCommands(TfrmMain &window)
-    : m_window(window)
+OptionCommands::OptionCommands(CommandWindow &window, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
 { }
 
 void OptionCommands::SetHourlyRateClick()
 {
-    TfrmHourlyRate dialog(m_window.settings().defaultHourlyRate, &m_window);
+    TfrmHourlyRate dialog(m_window.settings().defaultHourlyRate, m_window.dialogParent());
     if (m_window.dialogs().runDialog(dialog) == QDialog::Accepted)
         m_window.settings().defaultHourlyRate = dialog.hourlyRate();
 }
 
 void OptionCommands::SetWindowMagnificationClick()
 {
-    TfrmWindowScale dialog(m_window.settings().windowMagnification, &m_window);
+    TfrmWindowScale dialog(m_window.settings().windowMagnification, m_window.dialogParent());
     if (m_window.dialogs().runDialog(dialog) != QDialog::Accepted)
         return;
     // A page below half its size could no longer be read, at 0 not even seen.
@@ -38,7 +41,7 @@ void OptionCommands::SetWindowMagnificationClick()
 
 void OptionCommands::DefaultFileLocation(int tag)
 {
-    Folders &folders = m_window.changeableFolders();
+    Folders &folders = m_window.folders();
     QString *folder = nullptr;
     QString title;
     if (tag == kClientFilesTag) {
@@ -50,7 +53,7 @@ void OptionCommands::DefaultFileLocation(int tag)
     } else {
         return;
     }
-    const QString chosen = m_window.dialogs().chooseFolder(&m_window, title, *folder);
+    const QString chosen = m_window.dialogs().chooseFolder(m_window.dialogParent(), title, *folder);
     if (chosen.isEmpty())
         return;
     *folder = chosen;
@@ -58,18 +61,20 @@ void OptionCommands::DefaultFileLocation(int tag)
     // one gets a copy of the installed one.
     if (tag == kClientFilesTag) {
         if (const QString problem = ProvideDefaultCaseFile(folders, chosen); !problem.isEmpty())
-            m_window.dialogs().showFailure(&m_window, problem);
+            m_window.dialogs().showFailure(m_window.dialogParent(), problem);
     }
 }
 
 void OptionCommands::ForceWordClick()
 {
-    m_window.setForceWord(!m_window.forceWord());
-    m_window.UpdateMenuItems();
+    WordProcessorChoice &choice = m_window.wordProcessorChoice();
+    choice.forceWord = !choice.forceWord;
+    emit wordProcessorChoiceChanged();
 }
 
 void OptionCommands::ForceWordPadClick()
 {
-    m_window.setForceWordPad(!m_window.forceWordPad());
-    m_window.UpdateMenuItems();
+    WordProcessorChoice &choice = m_window.wordProcessorChoice();
+    choice.forceWordPad = !choice.forceWordPad;
+    emit wordProcessorChoiceChanged();
 }

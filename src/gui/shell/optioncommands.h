@@ -1,13 +1,17 @@
 #pragma once
 
-class TfrmMain;
+#include <QObject>
+
+class CommandWindow;
 
 // The Options menu: the default hourly rate, the window magnification, the two default folders
 // and the choice of word processor.
-class OptionCommands
+class OptionCommands : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit OptionCommands(TfrmMain &window);
+    explicit OptionCommands(CommandWindow &window, QObject *parent = nullptr);
 
     void SetHourlyRateClick();
     void SetWindowMagnificationClick();
@@ -16,6 +20,10 @@ public:
     void ForceWordClick();
     void ForceWordPadClick();
 
+signals:
+    // Force Word or Force Wordpad was switched: the menu's ticks follow.
+    void wordProcessorChoiceChanged();
+
 private:
-    TfrmMain &m_window;
+    CommandWindow &m_window;
 };

@@ -1,6 +1,6 @@
 #include "pdfexport.h"
 
-#include "busycursor.h"
+#include "common/busycursor.h"
 #include "documents/pdfconversion.h"
 
 #include <QEventLoop>

@@ -1,14 +1,17 @@
 #include "printcommands.h"
 
+#include "commandwindow.h"
 #include "convert/conversions.h"
+#include "document/casedocument.h"
 #include "documents/printplan.h"
 #include "documents/rtfdocument.h"
+#include "documents/wordprocessor.h"
 #include "documents/workfile.h"
-#include "mainwindow.h"
 #include "pages/pagescreen.h"
 #include "pdfexport.h"
+#include "settings/folders.h"
 #include "selectedformsdialog.h"
-#include "userdialogs.h"
+#include "common/userdialogs.h"
 
 #include <QDate>
 #include <QDir>
@@ -16,8 +19,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-PrintCommands::PrintCommands(TfrmMain &window)
-    : m_window(window)
+PrintCommands::PrintCommands(CaseDocument &document, CommandWindow &window)
+    : m_document(document)
+    , m_window(window)
 { }
 
 void PrintCommands::PreviewPrint()
@@ -25,7 +29,7 @@ void PrintCommands::PreviewPrint()
     QList<const PrintBox *> ticked;
     int result = 0;
     {
-        TfrmSelectedForms dialog(&m_window);
+        TfrmSelectedForms dialog(m_window.dialogParent());
         result = m_window.dialogs().runDialog(dialog);
         ticked = dialog.tickedBoxes();
     }
@@ -33,7 +37,7 @@ void PrintCommands::PreviewPrint()
         return;
     if (ticked.isEmpty()) {
         // An empty document would hand the word processor nothing, or an old work file.
-        m_window.dialogs().showInformation(&m_window,
+        m_window.dialogs().showInformation(m_window.dialogParent(),
             QStringLiteral("No form was selected, so nothing was printed. Tick the forms you "
                            "want in Preview/Print and try again."));
         return;
@@ -42,42 +46,42 @@ void PrintCommands::PreviewPrint()
         saveAsPdf(ticked);
     else
         sendToWordProcessor(ticked);
-    m_window.UpdateMenuItems();
 }
 
 void PrintCommands::buildDocument(RtfDocument &document, const QList<const PrintBox *> &ticked)
 {
     m_window.pages().CompleteCalculation(true);
     const PrintoutHeading heading {
-        QFileInfo(m_window.currentFileName()).fileName(), QDate::currentDate()};
-    BuildPrintDocument(m_window.store(), document, ticked, heading);
+        QFileInfo(m_document.fileName()).fileName(), QDate::currentDate()};
+    BuildPrintDocument(m_document.store(), document, ticked, heading);
 }
 
 void PrintCommands::sendToWordProcessor(const QList<const PrintBox *> &ticked)
 {
     const Folders &folders = m_window.folders();
-    RtfDocument document(m_window.store(), folders.templates, folders.pageData);
+    RtfDocument document(m_document.store(), folders.templates, folders.pageData);
     buildDocument(document, ticked);
     const QString workFile = ChooseWorkFile(folders.rtfWork);
     if (const QString failure = document.SaveDocument(workFile); !failure.isEmpty()) {
-        m_window.dialogs().showFailure(
-            &m_window, QStringLiteral("The forms could not be written. %1").arg(failure));
+        m_window.dialogs().showFailure(m_window.dialogParent(),
+            QStringLiteral("The forms could not be written. %1").arg(failure));
         return;
     }
-    m_window.dialogs().startWordProcessor(workFile, folders.rtfWork, m_window.wordProcessor());
+    m_window.dialogs().startWordProcessor(
+        workFile, folders.rtfWork, m_window.wordProcessorChoice().chosen());
 }
 
 QString PrintCommands::suggestedPdfPath() const
 {
     // Beside the case, named after it; an untitled case, or one in a folder the user cannot
     // write (an installed example), suggests the client file folder.
-    const QFileInfo caseFile(m_window.currentFileName());
-    const QString name = m_window.currentFileName().isEmpty()
+    const QFileInfo caseFile(m_document.fileName());
+    const QString name = m_document.fileName().isEmpty()
         ? QStringLiteral("forms.pdf")
         : caseFile.completeBaseName() + QStringLiteral(".pdf");
     const QFileInfo caseFolder(caseFile.absolutePath());
     const bool besideTheCase
-        = !m_window.currentFileName().isEmpty() && caseFolder.isDir() && caseFolder.isWritable();
+        = !m_document.fileName().isEmpty() && caseFolder.isDir() && caseFolder.isWritable();
     return besideTheCase ? caseFile.dir().filePath(name)
                          : AddPathDelimiter(m_window.folders().clientFiles) + name;
 }
@@ -85,14 +89,14 @@ QString PrintCommands::suggestedPdfPath() const
 void PrintCommands::saveAsPdf(const QList<const PrintBox *> &ticked)
 {
     const QString suggested = suggestedPdfPath();
-    const QString pdfPath = m_window.dialogs().chooseFileToSave(&m_window,
+    const QString pdfPath = m_window.dialogs().chooseFileToSave(m_window.dialogParent(),
         {QStringLiteral("Save as PDF"), QFileInfo(suggested).path(), suggested,
             QStringLiteral("PDF Files (*.pdf)"), QStringLiteral("pdf")});
     if (pdfPath.isEmpty())
         return;
 
     const Folders &folders = m_window.folders();
-    RtfDocument document(m_window.store(), folders.templates, folders.pageData);
+    RtfDocument document(m_document.store(), folders.templates, folders.pageData);
     buildDocument(document, ticked);
     // The document goes to a scratch file of its own, so the work file the word processor may
     // have open is left alone.
@@ -102,18 +106,18 @@ void PrintCommands::saveAsPdf(const QList<const PrintBox *> &ticked)
         : QStringLiteral("No temporary folder could be made: %1").arg(scratch.errorString());
     if (failure.isEmpty())
         failure = ConvertToPdfShowingProgress(
-            &m_window, scratch.filePath(QStringLiteral("forms.rtf")), pdfPath);
+            m_window.dialogParent(), scratch.filePath(QStringLiteral("forms.rtf")), pdfPath);
     if (!failure.isEmpty()) {
-        m_window.dialogs().showFailure(
-            &m_window, QStringLiteral("The PDF file was not written. %1").arg(failure));
+        m_window.dialogs().showFailure(m_window.dialogParent(),
+            QStringLiteral("The PDF file was not written. %1").arg(failure));
         return;
     }
-    if (!m_window.dialogs().askYesNo(&m_window,
+    if (!m_window.dialogs().askYesNo(m_window.dialogParent(),
             QStringLiteral("The forms were saved as %1.\n\nOpen the PDF file now?")
                 .arg(QDir::toNativeSeparators(pdfPath))))
         return;
     if (!m_window.dialogs().openWithDesktop(QUrl::fromLocalFile(pdfPath)))
-        m_window.dialogs().showWarning(&m_window,
+        m_window.dialogs().showWarning(m_window.dialogParent(),
             QStringLiteral("There is no application associated with the given filename "
                            "extension."));
 }

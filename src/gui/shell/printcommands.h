@@ -4,7 +4,8 @@
 #include <QString>
 
 class RtfDocument;
-class TfrmMain;
+class CaseDocument;
+class CommandWindow;
 struct PrintBox;
 
 // Preview/Print: the print selection, then one RTF document of the ticked forms, handed to the
@@ -12,7 +13,7 @@ struct PrintBox;
 class PrintCommands
 {
 public:
-    explicit PrintCommands(TfrmMain &window);
+    PrintCommands(CaseDocument &document, CommandWindow &window);
 
     void PreviewPrint();
 
@@ -23,5 +24,6 @@ private:
     void saveAsPdf(const QList<const PrintBox *> &ticked);
     QString suggestedPdfPath() const;
 
-    TfrmMain &m_window;
+    CaseDocument &m_document;
+    CommandWindow &m_window;
 };

@@ -1,6 +1,6 @@
 #include "selectedformsdialog.h"
 
-#include "dialogfont.h"
+#include "common/dialogfont.h"
 #include "documents/printplan.h"
 
 #include <QAction>

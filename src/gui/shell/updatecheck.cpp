@@ -1,11 +1,11 @@
 #include "updatecheck.h"
 
 #include "answers/answerstore.h"
-#include "busycursor.h"
+#include "common/busycursor.h"
 #include "convert/conversions.h"
-#include "convert/savefile.h"
+#include "files/savefile.h"
 #include "updatesite.h"
-#include "userdialogs.h"
+#include "common/userdialogs.h"
 
 #include <QDateTime>
 #include <QDir>

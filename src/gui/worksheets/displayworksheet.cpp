@@ -1,6 +1,6 @@
 #include "accountingworksheet.h"
 #include "kinworksheet.h"
-#include "shell/userdialogs.h"
+#include "common/userdialogs.h"
 #include "timeworksheet.h"
 #include "worksheethost.h"
 #include "worksheetwindows.h"

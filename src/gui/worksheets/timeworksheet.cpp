@@ -12,22 +12,27 @@ constexpr QRect fieldEdit(int line)
 }
 
 constexpr EntryControl kControls[] = {
-    {u"memDescription", EntryKind::Memo, u"Description of Service", -1, QRect(8, 26, 432, 142),
+    {u"memDescription", EntryControlKind::Memo, u"Description of Service", -1, QRect(8, 26, 432, 142),
         QRect(8, 4, 300, 20)},
-    {u"edtDate", EntryKind::Edit, u"Date Rendered", -1, fieldEdit(0), fieldLabel(0),
+    {u"edtDate", EntryControlKind::Edit, u"Date Rendered", -1, fieldEdit(0), fieldLabel(0),
         FieldFormat::Date},
-    {u"edtTimeSpent", EntryKind::Edit, u"Time Spent (hrs)", -1, fieldEdit(1), fieldLabel(1),
+    {u"edtTimeSpent", EntryControlKind::Edit, u"Time Spent (hrs)", -1, fieldEdit(1), fieldLabel(1),
         FieldFormat::Hours},
-    {u"edtHourlyRate", EntryKind::Edit, u"Hourly Rate", -1, fieldEdit(2), fieldLabel(2),
+    {u"edtHourlyRate", EntryControlKind::Edit, u"Hourly Rate", -1, fieldEdit(2), fieldLabel(2),
         FieldFormat::Money},
 };
 
 constexpr WorksheetColumn kColumns[] = {
-    {0, u"Description", u"Description", Qt::AlignLeft, CellBinding::Memo, u"memDescription"},
-    {1, u"Date", u"Date of Service", Qt::AlignHCenter, CellBinding::Text, u"edtDate"},
-    {2, u"MinorClaim", u"Time Spent (hrs)", Qt::AlignRight, CellBinding::Hours, u"edtTimeSpent"},
-    {3, u"HourlyRate", u"Hourly Rate", Qt::AlignRight, CellBinding::Text, u"edtHourlyRate"},
+    {TimeColumn::Description, u"Description", u"Description", Qt::AlignLeft, CellBinding::Memo,
+        u"memDescription"},
+    {TimeColumn::Date, u"Date", u"Date of Service", Qt::AlignHCenter, CellBinding::Text,
+        u"edtDate"},
+    {TimeColumn::Hours, u"MinorClaim", u"Time Spent (hrs)", Qt::AlignRight, CellBinding::Hours,
+        u"edtTimeSpent"},
+    {TimeColumn::HourlyRate, u"HourlyRate", u"Hourly Rate", Qt::AlignRight, CellBinding::Text,
+        u"edtHourlyRate"},
 };
+static_assert(std::size(kColumns) == std::size_t(TimeColumn::Count), "every column of the grid");
 
 constexpr WorksheetDesign kDesign {
     .kind = WorksheetKind::Time,

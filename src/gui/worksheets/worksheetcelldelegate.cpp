@@ -3,10 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-WorksheetCellDelegate::WorksheetCellDelegate(
-    QList<Qt::Alignment> columnAlignments, QFont font, QObject *parent)
+WorksheetCellDelegate::WorksheetCellDelegate(QFont font, QObject *parent)
     : QStyledItemDelegate(parent)
-    , m_alignments(std::move(columnAlignments))
     , m_font(std::move(font))
 { }
 
@@ -20,12 +18,13 @@ void WorksheetCellDelegate::paint(
     painter->fillRect(
         option.rect, option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
     const QRect textRect = option.rect.adjusted(2, 2, -3, -3);
-    const Qt::Alignment horizontal
-        = index.column() < m_alignments.size() ? m_alignments.at(index.column()) : Qt::AlignLeft;
+    const QVariant alignment = index.data(Qt::TextAlignmentRole);
+    const int flags
+        = alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
     painter->setFont(m_font);
     painter->setPen(Qt::black);
     const QString text = QFontMetrics(m_font).elidedText(
         index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
-    painter->drawText(textRect, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), text);
+    painter->drawText(textRect, flags | Qt::TextSingleLine, text);
     painter->restore();
 }

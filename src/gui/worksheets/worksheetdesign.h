@@ -11,7 +11,7 @@
 // What sets one worksheet window apart from the others, as tables the common window walks: the
 // entry panel's groups and controls, the grid's columns and how each column meets the panel.
 
-enum class EntryKind { Edit, Memo, CheckBox, RadioButton };
+enum class EntryControlKind { Edit, Memo, CheckBox, RadioButton };
 
 // The format a field gets when the focus leaves it, and what its text must read as: Money an
 // amount, Hours a number of hours, Date a month/day/year date (kept as typed).
@@ -38,7 +38,7 @@ struct EntryGroup
 struct EntryControl
 {
     const char16_t *name;
-    EntryKind kind;
+    EntryControlKind kind;
     const char16_t *caption; // the label of an edit or memo; the text of a box or a button
     int group; // index into the groups; -1 for a control on the panel itself
     QRect geometry; // in its group, or on the panel

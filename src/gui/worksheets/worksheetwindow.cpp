@@ -1,38 +1,28 @@
 #include "worksheetwindow.h"
 
-#include "convert/conversions.h"
-#include "convert/entryvalidation.h"
 #include "messages/commandaborted.h"
 #include "messages/reporterror.h"
 #include "pages/pagecontrols.h"
-#include "shell/commandboundary.h"
-#include "shell/dialogfont.h"
-#include "shell/userdialogs.h"
-#include "worksheetcelldelegate.h"
+#include "common/commandboundary.h"
+#include "common/dialogfont.h"
+#include "common/userdialogs.h"
+#include "worksheetentrypanel.h"
+#include "worksheetgridview.h"
 #include "worksheethost.h"
-#include "worksheets/worksheetrules.h"
+#include "worksheetmodel.h"
 
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopeGuard>
-#include <QSignalBlocker>
-#include <QTableWidget>
 #include <QTimer>
 
-#include <algorithm>
 #include <exception>
 #include <iterator>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -45,7 +35,6 @@ constexpr quint16 kSaveStringGrid = 50;
 
 // Sizes in pixels, so the fixed layout holds on every screen.
 constexpr int kControlFontSize = 15;
-constexpr int kCellFontSize = 16;
 constexpr int kMargin = 8;
 
 const QString kSaveEntryQuestion = QStringLiteral("Do you want to save this entry to the table?");
@@ -74,75 +63,6 @@ QString text(const char16_t *literal)
     return literal ? QString::fromUtf16(literal) : QString();
 }
 
-// A memo shows line breaks as "\n"; the grid keeps CR LF in the one-line form.
-QString memoText(const QString &cell)
-{
-    QString lines = BarsToLineBreaks(cell);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return lines;
-}
-
-// The text a formatted field gets when the focus leaves it; a date stays as typed.
-QString formatted(FieldFormat format, const QString &text)
-{
-    switch (format) {
-    case FieldFormat::Money:
-        return MoneyFormat(text);
-    case FieldFormat::Hours:
-        return HoursFormat(text);
-    case FieldFormat::Date:
-    case FieldFormat::None:
-        break;
-    }
-    return text;
-}
-
-// What the text of a field in that format must read as; nothing for free text.
-std::optional<EntryValueKind> requiredValue(FieldFormat format)
-{
-    switch (format) {
-    case FieldFormat::Money:
-        return EntryValueKind::Amount;
-    case FieldFormat::Hours:
-        return EntryValueKind::Hours;
-    case FieldFormat::Date:
-        return EntryValueKind::Date;
-    case FieldFormat::None:
-        break;
-    }
-    return std::nullopt;
-}
-
-// Figures stand right-aligned, as in the grid, and are selected whole on entry.
-bool isFigure(FieldFormat format)
-{
-    return format == FieldFormat::Money || format == FieldFormat::Hours;
-}
-
-// The text of an edit or a memo as typed; empty for other controls.
-QString typedText(QWidget *control)
-{
-    if (auto *lineEdit = qobject_cast<QLineEdit *>(control))
-        return lineEdit->text();
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
-        return plain->toPlainText();
-    return {};
-}
-
-// The panel is refilled after every save; a field that already shows the text keeps its cursor
-// and selection, so the field the user just entered is not disturbed.
-void showText(QLineEdit *edit, const QString &text)
-{
-    if (edit->text() != text)
-        edit->setText(text);
-}
-
-void showText(QPlainTextEdit *memo, const QString &text)
-{
-    if (memo->toPlainText() != text)
-        memo->setPlainText(text);
-}
-
 } // namespace
 
 TfrmWorksheet::TfrmWorksheet(const WorksheetDesign &design, WorksheetHost &host, QWidget *parent)
@@ -151,7 +71,7 @@ TfrmWorksheet::TfrmWorksheet(const WorksheetDesign &design, WorksheetHost &host,
             | Qt::WindowCloseButtonHint)
     , m_design(design)
     , m_host(host)
-    , m_grid(int(design.columns.size()))
+    , m_model(new WorksheetModel(design.columns, this))
 {
     setObjectName(text(design.objectName));
     setWindowTitle(text(design.caption));
@@ -218,11 +138,10 @@ void TfrmWorksheet::buildNavigator()
         button->setAutoDefault(false);
 
     const auto command = [this](void (TfrmWorksheet::*step)()) {
-        return
-            [this, step] { RunCommand(m_host.dialogs(), this, [this, step] { (this->*step)(); }); };
+        return [this, step] { runCommand([this, step] { (this->*step)(); }); };
     };
     const auto move = [this](NavigatorMove to) {
-        return [this, to] { RunCommand(m_host.dialogs(), this, [this, to] { Navigate(to); }); };
+        return [this, to] { runCommand([this, to] { Navigate(to); }); };
     };
     connect(btnFirst, &QPushButton::clicked, this, move(NavigatorMove::First));
     connect(btnPrior, &QPushButton::clicked, this, move(NavigatorMove::Prior));
@@ -238,127 +157,18 @@ void TfrmWorksheet::buildNavigator()
 
 void TfrmWorksheet::buildEntryPanel()
 {
-    pnlEntry = new QFrame(this);
-    pnlEntry->setObjectName(QStringLiteral("pnlEntry"));
+    pnlEntry = new WorksheetEntryPanel(m_design, m_host.dialogs(), this);
     pnlEntry->setGeometry(0, NavigatorHeight, width(), m_design.panelHeight);
-
-    QList<QGroupBox *> groupsByIndex;
-    for (const EntryGroup &entry : m_design.groups) {
-        auto *box = new QGroupBox(text(entry.title), pnlEntry);
-        box->setObjectName(text(entry.name));
-        box->setGeometry(entry.geometry);
-        m_groups.insert(box->objectName(), box);
-        groupsByIndex.append(box);
-        if (entry.radioGroup) {
-            auto *buttons = new QButtonGroup(box);
-            buttons->setExclusive(true);
-            m_radioGroups.insert(box->objectName(), buttons);
-        }
-    }
-
-    const auto changed = [this] { cntrlOnChange(); };
-    for (const EntryControl &entry : m_design.controls) {
-        QWidget *parent
-            = entry.group >= 0 ? static_cast<QWidget *>(groupsByIndex.at(entry.group)) : pnlEntry;
-        const QString caption = text(entry.caption);
-        QWidget *control = nullptr;
-        switch (entry.kind) {
-        case EntryKind::Edit: {
-            auto *edit = new QLineEdit(parent);
-            if (isFigure(entry.format))
-                edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            connect(edit, &QLineEdit::textChanged, this, changed);
-            connect(edit, &QLineEdit::textChanged, this, [this, edit] { updateRefusal(edit); });
-            control = edit;
-            break;
-        }
-        case EntryKind::Memo: {
-            auto *memo = new QPlainTextEdit(parent);
-            // Tab leaves the memo like any other field; Enter starts a new line.
-            memo->setTabChangesFocus(true);
-            connect(memo, &QPlainTextEdit::textChanged, this, changed);
-            connect(
-                memo, &QPlainTextEdit::textChanged, this, [this, memo] { updateRefusal(memo); });
-            control = memo;
-            break;
-        }
-        case EntryKind::CheckBox: {
-            auto *box = new QCheckBox(caption, parent);
-            connect(box, &QCheckBox::toggled, this, changed);
-            control = box;
-            break;
-        }
-        case EntryKind::RadioButton: {
-            auto *radio = new QRadioButton(caption, parent);
-            radio->setProperty("category", text(entry.category));
-            if (QButtonGroup *buttons = m_radioGroups.value(parent->objectName()))
-                buttons->addButton(radio);
-            connect(radio, &QRadioButton::toggled, this, changed);
-            control = radio;
-            break;
-        }
-        }
-        control->setObjectName(text(entry.name));
-        control->setGeometry(entry.geometry);
-        m_controls.insert(control->objectName(), control);
-        if (entry.labelGeometry.isValid()) {
-            auto *label = new QLabel(caption, parent);
-            label->setObjectName(QStringLiteral("lbl") + control->objectName().mid(3));
-            label->setGeometry(entry.labelGeometry);
-            label->setBuddy(control);
-        }
-    }
+    connect(pnlEntry, &WorksheetEntryPanel::edited, this, &TfrmWorksheet::cntrlOnChange);
 }
 
 void TfrmWorksheet::buildGrid()
 {
-    StringGrid = new QTableWidget(this);
-    StringGrid->setObjectName(QStringLiteral("StringGrid"));
+    StringGrid = new WorksheetGridView(m_design, m_model, this);
     const int top = NavigatorHeight + m_design.panelHeight;
     StringGrid->setGeometry(0, top, width(), height() - top);
-    StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid->setSelectionBehavior(m_design.wholeRowSelection ? QAbstractItemView::SelectRows
-                                                                : QAbstractItemView::SelectItems);
-    StringGrid->setWordWrap(false);
-    StringGrid->setTabKeyNavigation(false);
-    StringGrid->verticalHeader()->hide();
-    StringGrid->verticalHeader()->setMinimumSectionSize(WorksheetRowHeight);
-    StringGrid->verticalHeader()->setDefaultSectionSize(WorksheetRowHeight);
-    StringGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid->horizontalHeader()->setHighlightSections(false);
-    StringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-
-    // Black text on a light selection reads well; the cell drawing keeps the text black.
-    QPalette palette = StringGrid->palette();
-    palette.setColor(QPalette::Highlight, QColor(0xcd, 0xe3, 0xf8));
-    palette.setColor(QPalette::HighlightedText, Qt::black);
-    StringGrid->setPalette(palette);
-
-    QList<Qt::Alignment> alignments(m_design.columns.size(), Qt::AlignLeft);
-    for (const WorksheetColumn &column : m_design.columns)
-        alignments[column.index] = column.alignment;
-    StringGrid->setItemDelegate(
-        new WorksheetCellDelegate(alignments, DialogFont(kCellFontSize), StringGrid));
-
-    // A click beside the rows would leave the selection empty while the panel shows a row.
-    connect(StringGrid, &QTableWidget::itemSelectionChanged, this, [this] {
-        const int row = selectedRow();
-        if (row >= 0 && StringGrid->selectedItems().isEmpty())
-            selectRow(row);
-    });
-    connect(StringGrid, &QTableWidget::currentCellChanged, this,
-        [this](int row, int, int previousRow, int) {
-            if (row == previousRow)
-                return;
-            RunCommand(m_host.dialogs(), this, [this, previousRow] {
-                // The pending edit's row stays selected until its text can be stored.
-                if (pendingEntryRefused())
-                    selectRow(previousRow);
-                else
-                    RowToPanel();
-            });
-        });
+    connect(StringGrid, &WorksheetGridView::rowChosen, this,
+        [this](int, int previous) { onRowChosen(previous); });
 }
 
 void TfrmWorksheet::applyFonts()
@@ -379,9 +189,7 @@ void TfrmWorksheet::applyFonts()
 void TfrmWorksheet::buildTabOrder()
 {
     // The entry panel in reading order, then the grid, then the commands.
-    QList<QWidget *> order;
-    for (const EntryControl &entry : m_design.controls)
-        order.append(m_controls.value(text(entry.name)));
+    QList<QWidget *> order = pnlEntry->controlsInOrder();
     order.append(StringGrid);
     for (const NavigatorButton &button : kNavigatorButtons)
         order.append(this->*button.member);
@@ -391,25 +199,44 @@ void TfrmWorksheet::buildTabOrder()
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
+const WorksheetGrid &TfrmWorksheet::rows() const
+{
+    return m_model->grid();
+}
+
 int TfrmWorksheet::selectedRow() const
 {
-    const int row = StringGrid->currentRow();
-    return row >= 0 && row < m_grid.rowCount() ? row : -1;
+    return StringGrid->selectedRow();
+}
+
+QWidget *TfrmWorksheet::entryControl(const QString &name) const
+{
+    return pnlEntry->control(name);
 }
 
 QLineEdit *TfrmWorksheet::edit(const QString &name) const
 {
-    return qobject_cast<QLineEdit *>(m_controls.value(name));
+    return pnlEntry->edit(name);
 }
 
 QPlainTextEdit *TfrmWorksheet::memo(const QString &name) const
 {
-    return qobject_cast<QPlainTextEdit *>(m_controls.value(name));
+    return pnlEntry->memo(name);
 }
 
 QAbstractButton *TfrmWorksheet::button(const QString &name) const
 {
-    return qobject_cast<QAbstractButton *>(m_controls.value(name));
+    return pnlEntry->button(name);
+}
+
+QGroupBox *TfrmWorksheet::group(const QString &name) const
+{
+    return pnlEntry->group(name);
+}
+
+void TfrmWorksheet::uncheckGroup(const QString &name)
+{
+    pnlEntry->uncheckGroup(name);
 }
 
 void TfrmWorksheet::guarded(quint16 offset, const std::function<void()> &step)
@@ -427,22 +254,19 @@ void TfrmWorksheet::guarded(quint16 offset, const std::function<void()> &step)
     }
 }
 
+void TfrmWorksheet::runCommand(const std::function<void()> &command)
+{
+    RunCommand(m_host.dialogs(), this, command);
+}
+
+// The window's life: opened over the host's rows, shown on the first row, closed with the rows
+// copied back and the case recalculated.
+
 void TfrmWorksheet::FormCreate()
 {
     guarded(kFormCreate, [this] {
-        StringGrid->setColumnCount(m_grid.columnCount());
-        QStringList headers;
-        for (const WorksheetColumn &column : m_design.columns)
-            headers.append(text(column.header));
-        StringGrid->setHorizontalHeaderLabels(headers);
-        const int shownWidth = m_design.clientSize.width() / 4 - 8;
-        for (const WorksheetColumn &column : m_design.columns) {
-            const bool shown = !headers.at(column.index).isEmpty();
-            StringGrid->setColumnHidden(column.index, !shown);
-            StringGrid->setColumnWidth(column.index, shown ? shownWidth : 0);
-        }
         LoadStringGrid();
-        selectRow(m_grid.rowCount() > 0 ? 0 : -1);
+        StringGrid->setSelectedRow(rows().rowCount() > 0 ? 0 : -1);
         updatePanelAvailability();
     });
 }
@@ -462,7 +286,7 @@ void TfrmWorksheet::FormShow()
     const auto clear = qScopeGuard([this] { CreationFlag = false; });
     guarded(kFormShow, [this] {
         RowToPanel();
-        if (QWidget *first = m_controls.value(text(m_design.firstField)))
+        if (QWidget *first = entryControl(text(m_design.firstField)))
             first->setFocus(Qt::OtherFocusReason);
         StringGrid->viewport()->update();
     });
@@ -501,6 +325,34 @@ bool TfrmWorksheet::FormClose()
     return true;
 }
 
+void TfrmWorksheet::LoadStringGrid()
+{
+    guarded(kLoadStringGrid, [this] {
+        const WorksheetGrid &source = m_host.worksheets().grid(m_design.kind);
+        if (source.columnCount() != rows().columnCount())
+            throw std::logic_error("the worksheet has another number of columns than its window");
+        m_model->setGrid(source);
+    });
+}
+
+void TfrmWorksheet::SaveStringGrid()
+{
+    guarded(kSaveStringGrid, [this] {
+        WorksheetGrid &target = m_host.worksheets().grid(m_design.kind);
+        if (target.columnCount() != rows().columnCount())
+            throw std::logic_error("the worksheet has another number of columns than its window");
+        target = rows();
+    });
+}
+
+void TfrmWorksheet::SaveStringGrid(WorksheetKind kind)
+{
+    if (kind == m_design.kind)
+        SaveStringGrid();
+}
+
+// The entry: the panel shows the selected row, and each exit from a field saves it back.
+
 void TfrmWorksheet::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -515,288 +367,80 @@ void TfrmWorksheet::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void TfrmWorksheet::LoadStringGrid()
-{
-    guarded(kLoadStringGrid, [this] {
-        const WorksheetGrid &source = m_host.worksheets().grid(m_design.kind);
-        if (source.columnCount() != m_grid.columnCount())
-            throw std::logic_error("the worksheet has another number of columns than its window");
-        m_grid = source;
-        showGrid();
-    });
-}
-
-void TfrmWorksheet::SaveStringGrid()
-{
-    guarded(kSaveStringGrid, [this] {
-        WorksheetGrid &target = m_host.worksheets().grid(m_design.kind);
-        if (target.columnCount() != m_grid.columnCount())
-            throw std::logic_error("the worksheet has another number of columns than its window");
-        target = m_grid;
-    });
-}
-
-void TfrmWorksheet::SaveStringGrid(WorksheetKind kind)
-{
-    if (kind == m_design.kind)
-        SaveStringGrid();
-}
-
 bool TfrmWorksheet::SaveEntry()
 {
     const int row = selectedRow();
     if (row < 0)
         return true; // no row holds an entry until Add or Insert makes one
-    if (refuseEntry())
+    if (pnlEntry->refuseEntry())
         return false;
-    writePanelToRow(row);
+    m_model->setRow(row, pnlEntry->rowWithEntry(rows().row(row)));
     m_host.setModified(true);
     WorksheetNeedsUpdating = false;
-    showRow(row);
     RowToPanel();
     SaveStringGrid();
     return true;
 }
 
-void TfrmWorksheet::writePanelToRow(int row)
-{
-    QStringList &cells = m_grid.row(row);
-    for (const WorksheetColumn &column : m_design.columns) {
-        const QString control = text(column.control);
-        QString &cell = cells[column.index];
-        switch (column.binding) {
-        case CellBinding::Text:
-            // A field the focus never left (the default hourly rate of a new entry) is stored
-            // in its format all the same, so every row of a column reads alike.
-            cell = OneLineCell(formatted(formatOf(control), edit(control)->text()));
-            break;
-        case CellBinding::Memo:
-            cell = OneLineCell(memo(control)->toPlainText());
-            break;
-        case CellBinding::Mark:
-            cell = button(control)->isChecked() ? QStringLiteral("X") : QString();
-            break;
-        case CellBinding::Hours:
-            cell = HoursFormat(edit(control)->text());
-            break;
-        case CellBinding::Category: {
-            const QAbstractButton *checked = m_radioGroups.value(control)->checkedButton();
-            cell = checked ? checked->property("category").toString() : QString();
-            break;
-        }
-        case CellBinding::FormsSummary:
-            break;
-        }
-    }
-    // The summary lists the marks just written.
-    for (const WorksheetColumn &column : m_design.columns) {
-        if (column.binding == CellBinding::FormsSummary)
-            cells[column.index] = KinFormsSummary(cells);
-    }
-}
-
 void TfrmWorksheet::RowToPanel()
 {
     const int row = selectedRow();
-    if (row < 0 || row >= m_grid.rowCount())
+    if (row < 0 || row >= rows().rowCount())
         return;
     // An empty row is an entry still to be made: it shows as Add shows a new one, with the
     // default hourly rate (the one row of a new case is such a row).
-    if (m_grid.rowIsEmpty(row))
+    if (rows().rowIsEmpty(row))
         ClearPanel();
     else
-        fillPanelFromRow(row);
-}
-
-void TfrmWorksheet::fillPanelFromRow(int row)
-{
-    ++m_fillingPanel;
-    const auto restore = qScopeGuard([this] { --m_fillingPanel; });
-    const QStringList &cells = m_grid.row(row);
-    for (const WorksheetColumn &column : m_design.columns) {
-        const QString control = text(column.control);
-        const QString &cell = cells.at(column.index);
-        switch (column.binding) {
-        case CellBinding::Text:
-            showText(edit(control), cell);
-            break;
-        case CellBinding::Memo:
-            showText(memo(control), memoText(cell));
-            break;
-        case CellBinding::Mark:
-            button(control)->setChecked(cell == u"X");
-            break;
-        case CellBinding::Hours:
-            showText(edit(control), RemoveCommasAndSigns(cell));
-            break;
-        case CellBinding::Category: {
-            QButtonGroup *buttons = m_radioGroups.value(control);
-            buttons->setExclusive(false);
-            for (QAbstractButton *radio : buttons->buttons())
-                radio->setChecked(cell == radio->property("category").toString());
-            buttons->setExclusive(true);
-            break;
-        }
-        case CellBinding::FormsSummary:
-            break;
-        }
-    }
+        pnlEntry->showRow(rows().row(row));
 }
 
 void TfrmWorksheet::ClearPanel()
 {
-    ++m_fillingPanel;
-    const auto restore = qScopeGuard([this] { --m_fillingPanel; });
-    for (QWidget *control : std::as_const(m_controls)) {
-        if (auto *lineEdit = qobject_cast<QLineEdit *>(control))
-            lineEdit->clear();
-        else if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
-            plain->clear();
-        else if (auto *check = qobject_cast<QCheckBox *>(control))
-            check->setChecked(false);
-    }
-    for (auto it = m_radioGroups.cbegin(); it != m_radioGroups.cend(); ++it)
-        uncheckGroup(it.key());
-    if (QLineEdit *rate = edit(text(m_design.defaultRateField)))
-        rate->setText(Float2Str_8(m_host.defaultHourlyRate()));
-}
-
-void TfrmWorksheet::uncheckGroup(const QString &name)
-{
-    QButtonGroup *buttons = m_radioGroups.value(name);
-    if (!buttons)
-        return;
-    // An exclusive group keeps one button checked; only the program can leave none.
-    buttons->setExclusive(false);
-    for (QAbstractButton *radio : buttons->buttons())
-        radio->setChecked(false);
-    buttons->setExclusive(true);
+    pnlEntry->clear(m_host.defaultHourlyRate());
 }
 
 void TfrmWorksheet::cntrlOnChange()
 {
     // Without a selected row there is nothing the change could be saved into.
-    if (!CreationFlag && m_fillingPanel == 0 && selectedRow() >= 0)
+    if (!CreationFlag && selectedRow() >= 0)
         WorksheetNeedsUpdating = true;
 }
 
 void TfrmWorksheet::SaveOnExit(QWidget *control)
 {
-    applyFormat(control);
+    pnlEntry->applyFormat(control);
     SaveEntry();
-}
-
-void TfrmWorksheet::applyFormat(QWidget *control)
-{
-    auto *lineEdit = qobject_cast<QLineEdit *>(control);
-    if (!lineEdit)
-        return;
-    const FieldFormat format = formatOf(control->objectName());
-    if (format != FieldFormat::None)
-        lineEdit->setText(formatted(format, lineEdit->text()));
-}
-
-const EntryControl *TfrmWorksheet::entryDesign(const QString &name) const
-{
-    for (const EntryControl &entry : m_design.controls) {
-        if (text(entry.name) == name)
-            return &entry;
-    }
-    return nullptr;
-}
-
-FieldFormat TfrmWorksheet::formatOf(const QString &name) const
-{
-    const EntryControl *entry = entryDesign(name);
-    return entry ? entry->format : FieldFormat::None;
-}
-
-QString TfrmWorksheet::refusalOf(QWidget *control) const
-{
-    const EntryControl *entry = entryDesign(control->objectName());
-    if (!entry || (entry->kind != EntryKind::Edit && entry->kind != EntryKind::Memo))
-        return {};
-    for (const WorksheetColumn &column : m_design.columns) {
-        if (text(column.control) == control->objectName())
-            return CellRefusal(m_design.kind, column.index, requiredValue(entry->format),
-                text(entry->caption), typedText(control));
-    }
-    return {};
-}
-
-QWidget *TfrmWorksheet::firstRefusedControl() const
-{
-    for (const EntryControl &entry : m_design.controls) {
-        QWidget *control = m_controls.value(text(entry.name));
-        if (!refusalOf(control).isEmpty())
-            return control;
-    }
-    return nullptr;
-}
-
-bool TfrmWorksheet::refuseEntry()
-{
-    QWidget *field = firstRefusedControl();
-    if (!field)
-        return false;
-    m_refusing = true;
-    const auto restore = qScopeGuard([this] { m_refusing = false; });
-    const QString message = refusalOf(field);
-    SetEntryRefused(field, true);
-    field->setToolTip(message);
-    field->setFocus(Qt::OtherFocusReason);
-    // Leaving the field and then pressing a command refuses the same text twice in one move:
-    // the user reads the message once, and the field stays marked.
-    const QString typed = typedText(field);
-    if (m_toldField == field && m_toldText == typed) {
-        QApplication::beep();
-        return true;
-    }
-    m_toldField = field;
-    m_toldText = typed;
-    m_host.dialogs().showWarning(this, message);
-    return true;
 }
 
 bool TfrmWorksheet::pendingEntryRefused()
 {
-    return WorksheetNeedsUpdating && refuseEntry();
+    return WorksheetNeedsUpdating && pnlEntry->refuseEntry();
 }
 
-void TfrmWorksheet::updateRefusal(QWidget *control)
+void TfrmWorksheet::onRowChosen(int previous)
 {
-    if (!IsEntryRefused(control))
-        return;
-    // Filling the panel from a row replaces the refused text: nothing is left to correct.
-    const QString message = m_fillingPanel > 0 ? QString() : refusalOf(control);
-    control->setToolTip(message);
-    if (message.isEmpty()) {
-        SetEntryRefused(control, false);
-        m_toldField = nullptr;
-    }
-}
-
-QWidget *TfrmWorksheet::entryControlOf(QWidget *widget) const
-{
-    for (QWidget *control : m_controls) {
-        if (widget == control || control->isAncestorOf(widget))
-            return control;
-    }
-    return nullptr;
+    runCommand([this, previous] {
+        // The pending edit's row stays selected until its text can be stored.
+        if (pendingEntryRefused())
+            StringGrid->setSelectedRow(previous);
+        else
+            RowToPanel();
+    });
 }
 
 void TfrmWorksheet::onFocusChanged(QWidget *old, QWidget *now)
 {
     // Only a move of the focus inside this window is an exit: a message box or another window
     // taking the focus is not.
-    if (m_refusing || m_closing || m_closed || !isVisible() || !old || !now
+    if (pnlEntry->isRefusing() || m_closing || m_closed || !isVisible() || !old || !now
         || now->window() != this)
         return;
     selectFormattedField(now);
-    QWidget *control = entryControlOf(old);
-    if (!control || control == entryControlOf(now))
+    QWidget *control = pnlEntry->entryControlOf(old);
+    if (!control || control == pnlEntry->entryControlOf(now))
         return;
-    RunCommand(m_host.dialogs(), this, [this, control] { SaveOnExit(control); });
+    runCommand([this, control] { SaveOnExit(control); });
 }
 
 void TfrmWorksheet::selectFormattedField(QWidget *field)
@@ -806,7 +450,7 @@ void TfrmWorksheet::selectFormattedField(QWidget *field)
     // so the whole figure is selected and typing replaces it, as after Tab. Selected once the
     // click and the refill are done.
     auto *lineEdit = qobject_cast<QLineEdit *>(field);
-    if (lineEdit && isFigure(formatOf(lineEdit->objectName())) && !IsEntryRefused(lineEdit))
+    if (lineEdit && pnlEntry->isFigureField(lineEdit) && !IsEntryRefused(lineEdit))
         QTimer::singleShot(0, lineEdit, [lineEdit] {
             if (lineEdit->hasFocus())
                 lineEdit->selectAll();
@@ -820,42 +464,39 @@ bool TfrmWorksheet::askToSaveEntry()
     return true;
 }
 
+// The navigator's commands.
+
 void TfrmWorksheet::Navigate(NavigatorMove move)
 {
-    const int row = NavigatorRow(move, selectedRow(), m_grid.rowCount());
+    const int row = NavigatorRow(move, selectedRow(), rows().rowCount());
     if (row < 0 || row == selectedRow() || pendingEntryRefused())
         return;
-    selectRow(row);
+    StringGrid->setSelectedRow(row);
     RowToPanel();
 }
 
 void TfrmWorksheet::AddClick()
 {
     if (askToSaveEntry())
-        showNewRow(AddWorksheetRow(m_grid));
+        showNewRow(m_model->addRow());
 }
 
 void TfrmWorksheet::InsertClick()
 {
     if (askToSaveEntry())
-        showNewRow(InsertWorksheetRow(m_grid, selectedRow()));
+        showNewRow(m_model->insertRowAt(selectedRow()));
 }
 
 void TfrmWorksheet::showNewRow(int row)
 {
-    {
-        const QSignalBlocker blocker(StringGrid);
-        StringGrid->insertRow(row);
-    }
-    showRow(row);
-    selectRow(row);
+    StringGrid->setSelectedRow(row);
     updatePanelAvailability();
     ClearPanel();
     // The panel shows the new row; an edit the user chose not to save is gone.
     WorksheetNeedsUpdating = false;
     // Typing goes into the new row, not into the command just pressed (a space would press
     // it again).
-    if (QWidget *first = m_controls.value(text(m_design.firstField)))
+    if (QWidget *first = entryControl(text(m_design.firstField)))
         first->setFocus(Qt::OtherFocusReason);
 }
 
@@ -866,12 +507,8 @@ void TfrmWorksheet::DeleteClick()
         return;
     if (!m_host.dialogs().askYesNo(this, kDeleteRowQuestion))
         return;
-    const int next = DeleteWorksheetRow(m_grid, row);
-    {
-        const QSignalBlocker blocker(StringGrid);
-        StringGrid->removeRow(row);
-    }
-    selectRow(next);
+    const int next = m_model->deleteRowAt(row);
+    StringGrid->setSelectedRow(next);
     updatePanelAvailability();
     // The rows below moved up: the panel must show the row now selected, not the deleted one.
     WorksheetNeedsUpdating = false;
@@ -885,50 +522,10 @@ void TfrmWorksheet::ClearWorksheetClick()
 {
     if (!m_host.dialogs().askYesNo(this, kClearTableQuestion))
         return;
-    ClearWorksheet(m_grid);
-    showGrid();
-    selectRow(0);
+    StringGrid->setSelectedRow(m_model->clearToOneRow());
     updatePanelAvailability();
     ClearPanel();
     WorksheetNeedsUpdating = false;
-}
-
-void TfrmWorksheet::showGrid()
-{
-    const QSignalBlocker blocker(StringGrid);
-    StringGrid->clearContents();
-    StringGrid->setRowCount(m_grid.rowCount());
-    for (int row = 0; row < m_grid.rowCount(); ++row)
-        showRow(row);
-}
-
-void TfrmWorksheet::showRow(int row)
-{
-    const QStringList &cells = m_grid.row(row);
-    for (int column = 0; column < m_grid.columnCount(); ++column) {
-        QTableWidgetItem *item = StringGrid->item(row, column);
-        if (!item) {
-            item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            StringGrid->setItem(row, column, item);
-        }
-        item->setText(cells.at(column));
-        // A cell shows one line, cut to its width; the whole text is a hover away.
-        item->setToolTip(memoText(cells.at(column)));
-    }
-}
-
-void TfrmWorksheet::selectRow(int row)
-{
-    const QSignalBlocker blocker(StringGrid);
-    if (row < 0) {
-        StringGrid->setCurrentItem(nullptr);
-        StringGrid->clearSelection();
-        return;
-    }
-    const int column = std::max(StringGrid->currentColumn(), 0);
-    StringGrid->setCurrentCell(row, column);
-    StringGrid->scrollToItem(StringGrid->item(row, 0));
 }
 
 void TfrmWorksheet::updatePanelAvailability()

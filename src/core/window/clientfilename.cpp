@@ -1,6 +1,6 @@
 #include "clientfilename.h"
 
-#include "answerstore.h"
+#include "answers/answerstore.h"
 #include "convert/conversions.h"
 
 #include <QDir>

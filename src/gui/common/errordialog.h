@@ -4,8 +4,14 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
+
+namespace Ui {
+class TfrmErrorDlg;
+}
 
 // The message dialog of every reported code: the catalogue text, under it the added
 // instruction, and one button.
@@ -15,12 +21,16 @@ class TfrmErrorDlg : public QDialog
 
 public:
     explicit TfrmErrorDlg(const ErrorReport &report, QWidget *parent = nullptr);
+    ~TfrmErrorDlg() override;
 
     int AddedInstructCode = 0;
     int TheErrNo = 0;
     QString TheErrStr;
 
-    QLabel *MessageLbl = nullptr;
-    QLabel *MessageLbl2 = nullptr;
-    QPushButton *cbtnOk = nullptr;
+    QLabel *MessageLbl() const;
+    QLabel *MessageLbl2() const;
+    QPushButton *cbtnOk() const;
+
+private:
+    std::unique_ptr<Ui::TfrmErrorDlg> m_ui;
 };

@@ -1,0 +1,45 @@
+#include "casedocument.h"
+
+CaseDocument::CaseDocument(QObject *parent)
+    : QObject(parent)
+{ }
+
+void CaseDocument::setFileName(const QString &fileName)
+{
+    if (m_fileName == fileName)
+        return;
+    m_fileName = fileName;
+    emit renamed(m_fileName);
+}
+
+void CaseDocument::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(m_modified);
+}
+
+void CaseDocument::replace()
+{
+    m_case.renew();
+    emit replaced();
+}
+
+void CaseDocument::calculate()
+{
+    m_case.store().Calculate();
+    emit calculated();
+}
+
+void CaseDocument::noteAnswersChanged()
+{
+    emit answersChanged();
+}
+
+void CaseDocument::noteSaved(const QString &fileName)
+{
+    setFileName(fileName);
+    setModified(false);
+    emit saved(m_fileName);
+}
