@@ -1,6 +1,6 @@
 // The case document: what each change of the case tells the rest of the program.
 
-#include "document/casedocument.h"
+#include "case/casedocument.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -2,13 +2,13 @@
 
 #include "answers/answerstore.h"
 #include "answers/copycommands.h"
-#include "document/casedocument.h"
+#include "case/casedocument.h"
+#include "common/userdialogs.h"
 #include "messages/commandaborted.h"
 #include "messages/reporterror.h"
 #include "multipledialog.h"
 #include "pagehost.h"
 #include "pagescreen.h"
-#include "common/userdialogs.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,18 +1,18 @@
 #include "filecommands.h"
 
-#include "window/clientfilename.h"
-#include "window/recentfiles.h"
-#include "common/busycursor.h"
+#include "case/casedocument.h"
 #include "casefile.h"
 #include "clientfile/clientfile.h"
 #include "commandwindow.h"
+#include "common/busycursor.h"
+#include "common/userdialogs.h"
 #include "convert/conversions.h"
-#include "document/casedocument.h"
 #include "messages/reporterror.h"
 #include "pages/pagescreen.h"
 #include "settings/settings.h"
-#include "common/userdialogs.h"
 #include "userfolders.h"
+#include "window/clientfilename.h"
+#include "window/recentfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/calculate.h"
+#include "case/casedocument.h"
 #include "commandwindow.h"
-#include "document/casedocument.h"
 #include "documents/wordprocessor.h"
 #include "messages/reporterror.h"
 #include "navigationtables.h"

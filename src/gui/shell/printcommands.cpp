@@ -1,17 +1,17 @@
 #include "printcommands.h"
 
+#include "case/casedocument.h"
 #include "commandwindow.h"
+#include "common/userdialogs.h"
 #include "convert/conversions.h"
-#include "document/casedocument.h"
 #include "documents/printplan.h"
 #include "documents/rtfdocument.h"
 #include "documents/wordprocessor.h"
 #include "documents/workfile.h"
 #include "pages/pagescreen.h"
 #include "pdfexport.h"
-#include "settings/folders.h"
 #include "selectedformsdialog.h"
-#include "common/userdialogs.h"
+#include "settings/folders.h"
 
 #include <QDate>
 #include <QDir>
