@@ -15,25 +15,13 @@ usage="usage: minors_and_wards_print.sh TOLVANE5_CLI EXAMPLES-FOLDER"
 cli=${1:?$usage}
 examples=${2:?$usage}
 
-fail() {
-  echo "minors_and_wards_print: $*" >&2
-  exit 1
-}
+script=minors_and_wards_print
+source "$(dirname "$0")/e2e_common.sh"
 
-for tool in soffice pdfinfo pdftotext; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup)"
-done
+need_tools soffice pdfinfo pdftotext
 [ -x "$cli" ] || fail "$cli is not a program"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane5-minors.XXXXXX")
-keep() {
-  if [ -n "${TOLVANE5_E2E_KEEP:-}" ]; then
-    mkdir -p "$TOLVANE5_E2E_KEEP"
-    cp "$work"/*.rtf "$work"/*.pdf "$TOLVANE5_E2E_KEEP"/ 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap keep EXIT
+make_work_folder minors
 
 pdf=
 # print NAME FORMS: prints data/examples/NAME.tl5 to NAME.rtf and NAME.pdf; pdf names the PDF.

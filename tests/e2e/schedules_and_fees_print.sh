@@ -18,28 +18,16 @@ examples=${2:?$usage}
 builders=${3:?$usage}
 python=${PYTHON:-python3}
 
-fail() {
-  echo "schedules_and_fees_print: $*" >&2
-  exit 1
-}
+script=schedules_and_fees_print
+source "$(dirname "$0")/e2e_common.sh"
 
-for tool in soffice pdfinfo pdftotext "$python"; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup)"
-done
+need_tools soffice pdfinfo pdftotext "$python"
 [ -x "$cli" ] || fail "$cli is not a program"
 for name in minor-settlement wrongful-death adult-ward-settlement; do
   [ -f "$examples/$name.tl5" ] || fail "$examples/$name.tl5 not found"
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane5-schedules.XXXXXX")
-keep() {
-  if [ -n "${TOLVANE5_E2E_KEEP:-}" ]; then
-    mkdir -p "$TOLVANE5_E2E_KEEP"
-    cp "$work"/*.rtf "$work"/*.pdf "$TOLVANE5_E2E_KEEP"/ 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap keep EXIT
+make_work_folder schedules
 
 # Prints the boxes of a case to NAME.rtf and NAME.pdf; checks that nothing was reported, that
 # no marker is left and that the PDF has the expected number of pages.

@@ -15,25 +15,13 @@ cli=${1:?$usage}
 builders=${2:?$usage}
 python=${PYTHON:-python3}
 
-fail() {
-  echo "worksheets_print: $*" >&2
-  exit 1
-}
+script=worksheets_print
+source "$(dirname "$0")/e2e_common.sh"
 
-for tool in soffice pdfinfo pdftotext "$python"; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup)"
-done
+need_tools soffice pdfinfo pdftotext "$python"
 [ -x "$cli" ] || fail "$cli is not a program"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane5-worksheets.XXXXXX")
-keep() {
-  if [ -n "${TOLVANE5_E2E_KEEP:-}" ]; then
-    mkdir -p "$TOLVANE5_E2E_KEEP"
-    cp "$work"/*.rtf "$work"/*.pdf "$TOLVANE5_E2E_KEEP"/ 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap keep EXIT
+make_work_folder worksheets
 
 # Fifteen persons whose names take two lines of their column and whose street takes two: rows of
 # five lines, so the first kin page holds ten of them and the second the other five.

@@ -19,26 +19,14 @@ builders=${3:?$usage}
 python=${PYTHON:-python3}
 forms=GeneralInformation,KinWk,AccountingWk,TimeWk,14_0,14_01,14_1,14_2,14_3,14_4
 
-fail() {
-  echo "wrongful_death_prints: $*" >&2
-  exit 1
-}
+script=wrongful_death_prints
+source "$(dirname "$0")/e2e_common.sh"
 
-for tool in soffice pdfinfo pdftotext "$python"; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/setup)"
-done
+need_tools soffice pdfinfo pdftotext "$python"
 [ -x "$cli" ] || fail "$cli is not a program"
 [ -f "$case_file" ] || fail "$case_file not found"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane5-wrongful-death.XXXXXX")
-keep() {
-  if [ -n "${TOLVANE5_E2E_KEEP:-}" ]; then
-    mkdir -p "$TOLVANE5_E2E_KEEP"
-    cp "$work"/*.rtf "$work"/*.pdf "$TOLVANE5_E2E_KEEP"/ 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap keep EXIT
+make_work_folder wrongful-death
 
 rtf=$work/wrongful-death.rtf
 pdf=$work/wrongful-death.pdf
