@@ -6,6 +6,7 @@
 #include "answers/casedata.h"
 #include "casedifference.h"
 #include "clientfile/clientfile.h"
+#include "clientfile/clientfilelayout.h"
 #include "clientfile/textlimits.h"
 #include "convert/textcodec.h"
 #include "silentreports.h"
@@ -24,20 +25,23 @@ constexpr quint16 kWrongVersion = 33020;
 constexpr quint16 kIncompleteFile = 33030;
 constexpr quint16 kShortenedFile = 33040;
 
-constexpr CopyCounter kCountersInFile[]
-    = {CopyCounter::NoOfForm15_7, CopyCounter::NoOfForm22_3, CopyCounter::NoOfCPID};
-
 // Puts a store back to what a freshly created one holds, in the time its last case took: the
 // copies handed out since, and what else the reader sets.
 void resetStore(TAnswer &store)
 {
     store.PAnsw->resetCopiesHandedOut();
     store.PAnsw->PgCt.fill(0);
-    for (const CopyCounter counter : kCountersInFile)
+    for (const CopyCounter counter : kSavedCopyCounters)
         store.counter(counter) = 0;
     store.VersionNo = kVersionNo;
     store.ErrFlag = false;
-    store.worksheets().clearToOneEmptyRow();
+    Worksheets &grids = store.worksheets();
+    for (const WorksheetGrid *grid : {&grids.ASchedList, &grids.KSchedList, &grids.TSchedList}) {
+        if (grid->rowCount() != 1 || !grid->row(0).join(QString()).isEmpty()) {
+            grids.clearToOneEmptyRow();
+            break;
+        }
+    }
 }
 
 QString codesText(const QList<quint16> &codes)
@@ -140,7 +144,7 @@ QString roundTripFault(TAnswer &first, TAnswer &second, std::size_t seed)
 std::size_t storeHash(const TAnswer &store)
 {
     std::size_t hash = 0;
-    for (const CopyCounter counter : kCountersInFile)
+    for (const CopyCounter counter : kSavedCopyCounters)
         hash = qHashMulti(hash, store.counter(counter));
     for (int page = 0; page < PageCount; ++page) {
         hash = qHashMulti(hash, store.PgCt(page));
@@ -160,7 +164,7 @@ std::size_t storeHash(const TAnswer &store)
 
 // The round trip of a store, once for each store: the writer and the reader are deterministic,
 // so a store met again (most mutations that break a file's head, or change what the reader
-// skips, give one) round-trips as it did.
+// skips, give one) round-trips as it did, cut where its first input picked.
 QString roundTripOnceFault(TAnswer &first, TAnswer &second, std::size_t seed)
 {
     constexpr qsizetype kMostRemembered = 1 << 20;
@@ -207,7 +211,7 @@ QString emptyStoresFault()
     if (fault.isEmpty()) {
         resetStore(second.store());
         first.store().PAnsw->PgCt.fill(LastCopy);
-        for (const CopyCounter counter : kCountersInFile)
+        for (const CopyCounter counter : kSavedCopyCounters)
             first.store().counter(counter) = LastCopy;
         fault = roundTripFault(first.store(), second.store(), 0);
     }

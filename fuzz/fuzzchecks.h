@@ -33,8 +33,8 @@ QString CheckPageDataInput(QByteArrayView bytes);
 // lone surrogates) rather than UTF-8; then the template (Windows-1252) up to the first zero byte,
 // then the answers, separated by U+0000. The answers are typed texts as entry keeps them, every
 // second one joined with the program's layout code beside it. The fuzzed template is merged for
-// robustness, and the answers are also merged into a sound template that holds every marker kind
-// for each of them: that page must come out sound (balanced groups, ASCII) with no template
-// marker left, and with no control word that neither the template nor the program put there.
-// `store` must be a fresh store; the answers set in it are put back afterwards.
+// robustness, and the first eight answers are also merged into a sound template that holds every
+// marker kind for each of them: that page must come out sound (balanced groups, ASCII) with no
+// template marker left, and with no control word that neither the template nor the program put
+// there. `store` must be a fresh store; the answers set in it are put back afterwards.
 QString CheckMergeInput(QByteArrayView bytes, TAnswer &store);

@@ -10,7 +10,9 @@
 #include "rtfsoundness.h"
 #include "silentreports.h"
 
+#include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -19,8 +21,9 @@
 namespace {
 
 constexpr char16_t kKinds[] = u"*<$#+@%&^";
-// Answers merged into the sound template; more add time, not cases.
-constexpr int kMostAnswers = 4;
+// Answers merged into the sound template, one for each override bit of the input: each renders
+// on its own, so more would add time, not cases.
+constexpr int kMostAnswers = 8;
 
 // A sound template that holds every marker kind for each of the answers `indices`.
 QString soundTemplate(const QList<int> &indices)
@@ -144,13 +147,13 @@ QString foreignControlWord(const QString &page, const AnswerList &answers, int s
     return {};
 }
 
-// The answers `indices` of the page merged into a template with every marker kind for each: the
-// page must be sound, hold only the program's control words and no marker but those the answers
-// themselves hold, which print as typed.
-QString soundPageFault(PageMerger &merger, const TAnswer &store, int page, int shown)
+// The first `shown` answers of the page merged into a template with every marker kind for each:
+// the page must be sound, hold only the program's control words, and no marker but those the
+// answers themselves hold, which print as typed.
+QString soundPageFault(const TAnswer &store, int page, int shown)
 {
     const AnswerList answers = store.Page(page, 0);
-    const QString merged = merger.MergePage(soundTemplateOfFirst(shown).text, store, page, 0);
+    const QString merged = PageMerger().MergePage(soundTemplateOfFirst(shown).text, store, page, 0);
     QString fault = RtfSoundnessFault(RtfFileBytes(merged));
     if (fault.isEmpty())
         fault = foreignControlWord(merged, answers, shown);
@@ -166,8 +169,7 @@ QString soundPageFault(PageMerger &merger, const TAnswer &store, int page, int s
 
 // Without slashes in the answers no marker may be left at all. An answer without a slash merges
 // as it did in the sound page, so only those with one are merged again, with bars for slashes.
-QString markerLeftFault(
-    PageMerger &merger, TAnswer &store, int page, const QStringList &typed, int shown)
+QString markerLeftFault(TAnswer &store, int page, const QStringList &typed, int shown)
 {
     const AnswerList answers = store.Page(page, 0);
     QList<int> withSlash;
@@ -180,10 +182,35 @@ QString markerLeftFault(
     }
     if (withSlash.isEmpty())
         return {};
-    const QStringList left = MarkersIn(merger.MergePage(soundTemplate(withSlash), store, page, 0));
+    const QStringList left
+        = MarkersIn(PageMerger().MergePage(soundTemplate(withSlash), store, page, 0));
     return left.isEmpty()
         ? QString()
         : QStringLiteral("the marker %1 was left in the page").arg(left.constFirst());
+}
+
+// The first `shown` answers of the page merged into sound templates. Each of those merges starts
+// afresh, so what they give depends on the page, these answers, their flags and today alone:
+// answers met again (as most mutations of the template leave them) are not merged again.
+QString soundAnswersFault(TAnswer &store, int page, const QStringList &typed, int shown)
+{
+    constexpr qsizetype kMostRemembered = 1 << 20;
+    static QSet<std::size_t> held;
+    const AnswerList answers = store.Page(page, 0);
+    std::size_t key = qHashMulti(0, page, QDate::currentDate().toJulianDay());
+    for (int index = 0; index < shown; ++index)
+        key = qHashMulti(key, typed.at(index), answers.text(index), answers.ovRide(index));
+    if (held.contains(key))
+        return {};
+    QString fault = soundPageFault(store, page, shown);
+    if (fault.isEmpty())
+        fault = markerLeftFault(store, page, typed, shown);
+    if (fault.isEmpty()) {
+        if (held.size() == kMostRemembered)
+            held.clear();
+        held.insert(key);
+    }
+    return fault;
 }
 
 } // namespace
@@ -208,9 +235,7 @@ QString CheckMergeInput(QByteArrayView bytes, TAnswer &store)
 
     const int shown = std::min(count, kMostAnswers);
     if (fault.isEmpty() && shown > 0)
-        fault = soundPageFault(merger, store, input.page, shown);
-    if (fault.isEmpty() && shown > 0)
-        fault = markerLeftFault(merger, store, input.page, input.answers, shown);
+        fault = soundAnswersFault(store, input.page, input.answers, shown);
     store.PAnsw->resetList(input.page, 0);
     return fault;
 }

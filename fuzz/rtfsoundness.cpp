@@ -55,7 +55,8 @@ QHash<QString, int> ControlWordCounts(QStringView rtf)
     const auto isLetter
         = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    QHash<QString, int> counts;
+    // Counted by views into the text, so that a word standing many times is copied once.
+    QHash<QStringView, int> views;
     for (qsizetype i = 0; i + 1 < rtf.size(); ++i) {
         if (rtf.at(i) != u'\\')
             continue;
@@ -68,16 +69,19 @@ QHash<QString, int> ControlWordCounts(QStringView rtf)
                 ++end;
             while (end < rtf.size() && isDigit(rtf.at(end)))
                 ++end;
-            ++counts[rtf.sliced(i + 1, end - i - 1).toString()];
+            ++views[rtf.sliced(i + 1, end - i - 1)];
             i = end - 1;
         } else if (next == u'\r' || next == u'\n') {
-            ++counts[QStringLiteral("par")];
+            ++views[u"par"];
             ++i;
         } else {
             if (next != u'\\' && next != u'{' && next != u'}')
-                ++counts[QString(next)];
+                ++views[rtf.sliced(i + 1, 1)];
             ++i; // the symbol's character is no backslash of its own
         }
     }
+    QHash<QString, int> counts;
+    for (auto it = views.cbegin(); it != views.cend(); ++it)
+        counts.insert(it.key().toString(), it.value());
     return counts;
 }

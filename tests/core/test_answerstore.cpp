@@ -60,6 +60,7 @@ class TestAnswerStore : public QObject
 private slots:
     void freshStore();
     void recreatedStoreIsFresh();
+    void copiesHandedOutAreReset();
     void createAPageGivesAFreshCopy();
     void createAPageRefusesCopy99();
     void answerIndexBounds();
@@ -137,6 +138,33 @@ void TestAnswerStore::recreatedStoreIsFresh()
     QVERIFY(!store.ErrFlag);
     QCOMPARE(firstUsedAnswer(store), QString());
     QCOMPARE(theCase.worksheets().KSchedList.rowCount(), 1);
+}
+
+void TestAnswerStore::copiesHandedOutAreReset()
+{
+    Worksheets grids;
+    TAnswer store(grids);
+    RAnswer &record = *store.PAnsw;
+    for (int page = 0; page < PageCount; ++page)
+        QCOMPARE(record.highestCopyHandedOut(page), -1);
+
+    // A copy counts once Page() has handed it out, the highest of each page.
+    fillCopy(store, 4, 2, u"used"_s);
+    fillCopy(store, 4, 0, u"used"_s);
+    fillCopy(store, 39, 98, u"used"_s);
+    QCOMPARE(record.highestCopyHandedOut(4), 2);
+    QCOMPARE(record.highestCopyHandedOut(39), 98);
+    // Emptying a copy that was never handed out leaves it uncounted: it held nothing.
+    store.CreateAPage(7, 50);
+    QCOMPARE(record.highestCopyHandedOut(7), -1);
+    record.resetList(4, 2);
+    QVERIFY(copyIsEmpty(store, 4, 2));
+    QVERIFY(!copyIsEmpty(store, 4, 0));
+
+    record.resetCopiesHandedOut();
+    for (int page = 0; page < PageCount; ++page)
+        QCOMPARE(record.highestCopyHandedOut(page), -1);
+    QCOMPARE(firstUsedAnswer(store), QString());
 }
 
 void TestAnswerStore::createAPageGivesAFreshCopy()

@@ -41,21 +41,31 @@ RAnswer::RAnswer()
     m_highestHandedOut.fill(-1);
 }
 
-AnswerList RAnswer::Page(int page, int copy)
+AnswerList RAnswer::list(int page, int copy)
 {
     if (page < 0 || page >= PageCount || copy < 0 || copy >= CopyCount)
         throw std::out_of_range("page " + std::to_string(page) + " copy " + std::to_string(copy)
             + " is outside the store");
-    int &highest = m_highestHandedOut[std::size_t(page)];
-    highest = std::max(highest, copy);
     const int count = AnswerCount(page);
     return AnswerList(
         m_answers.data() + m_offsets[std::size_t(page)] + copy * count, count, page, copy);
 }
 
+AnswerList RAnswer::Page(int page, int copy)
+{
+    const AnswerList answers = list(page, copy);
+    int &highest = m_highestHandedOut[std::size_t(page)];
+    highest = std::max(highest, copy);
+    return answers;
+}
+
 void RAnswer::resetList(int page, int copy)
 {
-    for (Answer &answer : Page(page, copy))
+    const AnswerList answers = list(page, copy);
+    // A copy never handed out still holds the empty answers it was created with.
+    if (copy > highestCopyHandedOut(page))
+        return;
+    for (Answer &answer : answers)
         answer = Answer {};
 }
 

@@ -76,11 +76,13 @@ struct RAnswer
 
     AnswerList Page(int page, int copy);
 
-    // Gives copy `copy` of `page` empty answers with every flag off.
+    // Gives copy `copy` of `page` empty answers with every flag off; nothing to do for a copy
+    // never handed out.
     void resetList(int page, int copy);
 
-    // The highest copy of `page` that Page() handed out since the last resetCopiesHandedOut(),
-    // -1 for none: every other copy holds what it held then.
+    // The highest copy of `page` that Page() handed out since the store was created or last
+    // reset by resetCopiesHandedOut(), -1 for none: every copy above it still holds the empty
+    // answers it was created with.
     int highestCopyHandedOut(int page) const { return m_highestHandedOut[std::size_t(page)]; }
     // Gives every copy that Page() handed out since the last call empty answers again. A store
     // that serves one case after another (the fuzz targets read a file into it for each input)
@@ -90,6 +92,8 @@ struct RAnswer
 private:
     friend class TAnswer;
     RAnswer();
+    // The answers of a copy, without counting it as handed out.
+    AnswerList list(int page, int copy);
     // One block holds every answer, pages outer and copies inner, so the whole store comes in one
     // allocation; offsets[p] is where copy 0 of page p begins.
     std::vector<Answer> m_answers;

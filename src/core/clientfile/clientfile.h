@@ -35,7 +35,7 @@ struct ClientFileOpenResult
 // worksheet claims more rows than the file or any worksheet can hold (33010; the answers read so
 // far stay). A file cut off, or holding texts longer than a court paper prints, is read as far as
 // it goes and reported (33030, 33040, with the file name and what is missing or was cut); the
-// copies after its end keep the empty answers the store was created with.
+// copies after its end are empty.
 ClientFileOpenResult ReadClientFileText(
     const QString &text, TAnswer &store, const QString &fileName = {});
 

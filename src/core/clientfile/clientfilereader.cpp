@@ -105,9 +105,15 @@ void readCopy(Reading &reading, const FileHead &head, int page, int copy, TAnswe
             reading.gaps.endInCopy(
                 page, copy, answer, AnswerCount(page), head.copiesAfter(page, copy));
     };
-    const AnswerList answers = store.Page(page, copy);
-    if (in.atEnd())
+    if (in.atEnd()) {
+        // A copy the file does not reach is emptied, at no cost where the store never handed it
+        // out: a cut file whose counts announce every copy costs the answers it holds, not
+        // 404,000 read from nothing.
         endsHere(0);
+        store.PAnsw->resetList(page, copy);
+        return;
+    }
+    const AnswerList answers = store.Page(page, copy);
     in.skipLine(); // "***** Page p; Cont c"
     for (int index = 0; index < answers.count(); ++index) {
         Answer &answer = answers.at(index);
