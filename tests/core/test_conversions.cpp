@@ -1,4 +1,5 @@
 #include "convert/conversions.h"
+#include "convert/layoutcodes.h"
 #include "convert/numberformat.h"
 #include "convert/positionalreader.h"
 #include "errorrecorder.h"
@@ -454,6 +455,14 @@ void TestConversions::positionalReader()
     QCOMPARE(words.readReal(), 5.5);
     PositionalReader tooLong(QString(65, u'5') + u"\r\n"_s);
     QCOMPARE(tooLong.readReal(), 0.0);
+
+    // A text cut short keeps whole characters and its layout marks go; the length is that of the
+    // whole line, and the rest of it is passed over.
+    PositionalReader cut(QChar(kLayoutMark) + u"ab😀c\r\nnext"_s);
+    qsizetype length = 0;
+    QCOMPARE(cut.readText(4, &length), u"ab"_s);
+    QCOMPARE(length, 6);
+    QCOMPARE(cut.readText(), u"next"_s);
 }
 
 QTEST_GUILESS_MAIN(TestConversions)

@@ -48,9 +48,14 @@ QString PositionalReader::readText(qsizetype longest, qsizetype *length)
         ++m_pos;
     if (length)
         *length = m_pos - start;
+    // A cut never halves a character of two halves: what is kept is whole, whatever is dropped
+    // from it below.
+    qsizetype kept = std::min(m_pos - start, longest);
+    if (kept < m_pos - start && kept > 0 && m_text.at(start + kept - 1).isHighSurrogate())
+        --kept;
     // Only the program puts layout codes into answers, and it puts them anew in every run: a
     // layout mark in a file is dropped, so no text read can pass for the program's layout.
-    QString line = WithoutLayoutMarks(m_text.mid(start, std::min(m_pos - start, longest)));
+    QString line = WithoutLayoutMarks(m_text.mid(start, kept));
     skipLineEnd();
     return line;
 }

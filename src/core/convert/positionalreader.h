@@ -19,8 +19,8 @@ public:
     // The rest of the current line, without layout marks (see layoutcodes.h); the reader moves
     // to the next line.
     QString readText();
-    // The same cut to its first `longest` characters, the rest never copied; `length` gets the
-    // length of the whole line.
+    // The same cut to its first `longest` characters, never between the halves of a character,
+    // the rest never copied; `length` gets the length of the whole line.
     QString readText(qsizetype longest, qsizetype *length);
     void skipLine();
 
