@@ -2,6 +2,7 @@
 // stress case's shape at half and full size (the cost grows linearly), and FitText of a long
 // description.
 
+#include "calc/calculate.h"
 #include "stresscase.h"
 
 #include "answers/casedata.h"
@@ -24,7 +25,7 @@ void BM_CalculateExample(benchmark::State &state)
         return;
     }
     for (auto _ : state)
-        theCase.store().Calculate();
+        Calculate(theCase.store());
 }
 BENCHMARK(BM_CalculateExample)->Unit(benchmark::kMicrosecond);
 
@@ -33,7 +34,7 @@ void BM_CalculateStress(benchmark::State &state)
     CaseData theCase;
     BuildStressCase(theCase);
     for (auto _ : state)
-        theCase.store().Calculate();
+        Calculate(theCase.store());
 }
 BENCHMARK(BM_CalculateStress)->Unit(benchmark::kMillisecond);
 
@@ -44,7 +45,7 @@ void BM_CalculateScaled(benchmark::State &state)
     CaseData theCase;
     BuildScaledCase(theCase, 1700 * percent / 100, 1000 * percent / 100, 1000 * percent / 100);
     for (auto _ : state)
-        theCase.store().Calculate();
+        Calculate(theCase.store());
     state.counters["kin"] = 1700.0 * percent / 100;
 }
 BENCHMARK(BM_CalculateScaled)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);

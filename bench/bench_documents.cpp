@@ -3,6 +3,7 @@
 // grows linearly with the pages). Form pages whose templates are not installed yet are printed
 // from fixture templates of a form's size, so the document has all its pages.
 
+#include "calc/calculate.h"
 #include "stresscase.h"
 
 #include "answers/casedata.h"
@@ -212,7 +213,7 @@ void printEveryForm(benchmark::State &state, bool save)
     CaseData theCase;
     const int percent = int(state.range(0));
     BuildScaledCase(theCase, 1700 * percent / 100, 1000 * percent / 100, 1000 * percent / 100);
-    theCase.store().Calculate();
+    Calculate(theCase.store());
     static PrintFolders folders;
     const QString workFile = folders.dir.filePath(QStringLiteral("send_temp.rtf"));
     const QList<const PrintBox *> boxes = everyBox();

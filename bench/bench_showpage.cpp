@@ -7,12 +7,12 @@
 
 #include "stresscase.h"
 
-#include "calc/calculate.h"
+#include "case/casedocument.h"
+#include "common/userdialogs.h"
 #include "pages/pagescreen.h"
 #include "settings/folders.h"
 #include "shell/applicationlook.h"
 #include "shell/mainwindow.h"
-#include "common/userdialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -150,12 +150,10 @@ void BM_ShowPage(benchmark::State &state)
         // As Open leaves it: the page on screen belongs to the case replaced, never stored.
         window.pages().forgetCurrentPage();
     }
-    // Every calculation run shows the busy cursor: counted here, to prove one run per display.
+    // Every calculation run is announced by the case: counted here, to prove one run per display.
     int calculations = 0;
-    const BusyCursorHook cursor = SetBusyCursorHook([&calculations](bool busy) {
-        if (busy)
-            ++calculations;
-    });
+    const QMetaObject::Connection counting = QObject::connect(
+        &window.document(), &CaseDocument::calculated, [&calculations] { ++calculations; });
     const int tag = int(state.range(0));
     for (auto _ : state) {
         window.pages().DisplayAPage(tag);
@@ -164,7 +162,7 @@ void BM_ShowPage(benchmark::State &state)
             break;
         }
     }
-    SetBusyCursorHook(cursor);
+    QObject::disconnect(counting);
     state.counters["controls"] = double(window.pages().panel()->findChildren<QWidget *>().size());
     state.counters["calculations"] = double(calculations) / double(state.iterations());
     // Deleted controls wait for the event loop; let them go between runs.

@@ -2,6 +2,7 @@
 
 #include "answers/answernames.h"
 #include "answers/casedata.h"
+#include "calc/calculate.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void BuildScaledCase(CaseData &theCase, int kin, int accountingRows, int timeRow
     fillGeneralInformation(store);
     // The calculation creates and fills the continuation copies the lists need, as it does for
     // a user's case.
-    store.Calculate();
+    Calculate(store);
 }
 
 void BuildStressCase(CaseData &theCase)

@@ -2,6 +2,7 @@
 
 #include "answers/answerfields.h"
 #include "answers/casedata.h"
+#include "calc/calculate.h"
 #include "clientfile/clientfile.h"
 #include "convert/conversions.h"
 #include "documents/pdfconversion.h"
@@ -93,7 +94,7 @@ bool readAndCalculate(const QString &path, CaseData &theCase)
     if (!readCase(path, theCase))
         return false;
     try {
-        theCase.store().Calculate();
+        Calculate(theCase.store());
     } catch (const CommandAborted &) { }
     return true;
 }

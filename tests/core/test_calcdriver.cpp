@@ -4,8 +4,8 @@
 #include "calccase.h"
 #include "errorrecorder.h"
 #include "messages/commandaborted.h"
+#include "messages/messagelog.h"
 
-#include <QScopedValueRollback>
 #include <QtTest>
 
 #include <functional>
@@ -13,39 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// An open worksheet window: it records every request to copy its rows back, and may bring rows
-// the user is still editing into the grid when asked.
-class FakeWorksheetWindows : public WorksheetWindows
-{
-public:
-    QList<WorksheetKind> saves;
-    std::function<void(WorksheetKind)> onSave;
-
-    void SaveStringGrid(WorksheetKind kind) override
-    {
-        saves.append(kind);
-        if (onSave)
-            onSave(kind);
-    }
-};
-
-// Records the busy cursor while it lives.
-class BusyCursorRecorder
-{
-public:
-    BusyCursorRecorder()
-        : m_previous(SetBusyCursorHook([this](bool busy) { states.append(busy); }))
-    { }
-    ~BusyCursorRecorder() { SetBusyCursorHook(m_previous); }
-    BusyCursorRecorder(const BusyCursorRecorder &) = delete;
-    BusyCursorRecorder &operator=(const BusyCursorRecorder &) = delete;
-
-    QList<bool> states;
-
-private:
-    BusyCursorHook m_previous;
-};
 
 // A case that uses every calculated page: lists past their first pages, schedules of two
 // sheets, the user's multi-copy forms, overrides and checked boxes.
@@ -85,17 +52,14 @@ class TestCalcDriver : public QObject
 
 private slots:
     void secondRunChangesNothing();
-    void openWorksheetsAreSavedFirst();
-    void reentryOnlySavesOpenWorksheets();
-    void reentrySavingAShorterKinList();
-    void reentrySavingWorksheetsDuringTheTotals();
+    void messagesComeWhenTheRunEnds();
+    void runInsideACommandLeavesItsMessagesToIt();
     void errFlag_data();
     void errFlag();
     void newCaseRunsWithoutMessage();
     void userCopyCountersAtZeroLeavePagesAlone_data();
     void userCopyCountersAtZeroLeavePagesAlone();
     void counterPastTheStoreRunsTheCopiesItHolds();
-    void busyCursorAroundEveryRun();
     void refusedCopyEndsTheRunAndTheNextOneRuns();
 };
 
@@ -114,166 +78,47 @@ void TestCalcDriver::secondRunChangesNothing()
     QCOMPARE(recorder.codes(), QList<int>());
 }
 
-void TestCalcDriver::openWorksheetsAreSavedFirst()
+void TestCalcDriver::messagesComeWhenTheRunEnds()
 {
-    CalcCase c;
-    FakeWorksheetWindows windows;
-    c.grids().openWindows = &windows;
-    // The rows being edited in the open windows count in the run that saves them.
-    QList<WorksheetKind> saved;
-    windows.onSave = [&c, &saved](WorksheetKind kind) {
-        if (saved.contains(kind))
-            return;
-        saved.append(kind);
-        if (kind == WorksheetKind::Accounting)
-            c.addAccounting(u"Settlement"_s, u"Gross Settlement"_s, QString(), u"1,000.00"_s);
-        if (kind == WorksheetKind::Kin)
-            c.addKin(u"Widow"_s, {KinColumn::Form14_0Kin}, u"700.00"_s);
-        if (kind == WorksheetKind::Time)
-            c.addTime(u"Call"_s, u"1/2/2024"_s, u"2.00"_s, u"100.00"_s);
-    };
-    c.calculate();
-    c.grids().openWindows = nullptr;
-    QCOMPARE(windows.saves.mid(0, 3),
-        (QList<WorksheetKind> {
-            WorksheetKind::Kin, WorksheetKind::Accounting, WorksheetKind::Time}));
-    QCOMPARE(c.store().TtlWDSettlement, 1000.0);
-    QCOMPARE(c.store().WDAllocation, 700.0);
-    QCOMPARE(c.store().TimeServiceTotal, 200.0);
-    QCOMPARE(c.text(2, Page02::Kin1Name), u"Widow"_s);
-}
-
-void TestCalcDriver::reentryOnlySavesOpenWorksheets()
-{
+    // A bad amount read with the totals and a bad override read by page 13: both messages come
+    // in the order they were raised, and only once the run is over, so the user never sees a
+    // half-calculated case behind a message, and a calculation asked for while one is shown
+    // runs whole.
     CalcCase c;
     buildFullCase(c);
-    // A bad amount read in the first step and a bad override read by page 13: two messages,
-    // during each of which the screen asks for another calculation.
     c.addAccounting(u"Refund"_s, u"Gross Settlement"_s, QString(), u"12.3.4"_s);
     c.overrideAnswer(13, Page13::OtherDistribution, u"a thousand"_s);
+    QList<int> codes;
+    QList<StoreSnapshot> seen;
+    bool asked = false;
+    ScopedErrorPresenter presenter([&](const ErrorReport &report) {
+        codes.append(report.code);
+        seen.append(TakeSnapshot(c.store()));
+        if (!asked) {
+            asked = true;
+            c.calculate();
+        }
+    });
+    c.calculate();
+    QCOMPARE(codes, (QList<int> {21202, 21202, 21202, 21202}));
+    const StoreSnapshot finished = TakeSnapshot(c.store());
+    for (const StoreSnapshot &atTheMessage : std::as_const(seen))
+        QCOMPARE(FirstDifference(atTheMessage, finished), QString());
+    QVERIFY(c.store().ErrFlag);
+}
+
+void TestCalcDriver::runInsideACommandLeavesItsMessagesToIt()
+{
+    CalcCase c;
+    c.addAccounting(u"Refund"_s, u"Gross Settlement"_s, QString(), u"1..0"_s);
+    ErrorRecorder recorder;
     {
-        ErrorRecorder quiet;
+        MessageLog command;
         c.calculate();
+        QCOMPARE(recorder.codes(), QList<int>());
+        QCOMPARE(command.size(), 1);
     }
-
-    FakeWorksheetWindows windows;
-    BusyCursorRecorder cursor;
-    int nestedRuns = 0;
-    QString changed;
-    bool nested = false; // a nested call that calculated would report again: no recursion
-    ScopedErrorPresenter presenter([&](const ErrorReport &) {
-        if (nested)
-            return;
-        const QScopedValueRollback inside(nested, true);
-        ++nestedRuns;
-        const StoreSnapshot before = TakeSnapshot(c.store());
-        const int kinRows = c.grids().KSchedList.rowCount();
-        const QList<bool> cursorBefore = cursor.states;
-        windows.saves.clear();
-        // The nested call still brings the open kin window's new row into the grid.
-        windows.onSave = [&c](WorksheetKind kind) {
-            if (kind == WorksheetKind::Kin)
-                c.addKin(u"Typed during the message"_s, {KinColumn::Form14_0Kin}, u"5.00"_s);
-        };
-        c.calculate();
-        windows.onSave = nullptr;
-        if (windows.saves
-            != QList<WorksheetKind> {
-                WorksheetKind::Kin, WorksheetKind::Accounting, WorksheetKind::Time})
-            changed += u"worksheets saved in another order; "_s;
-        if (c.grids().KSchedList.rowCount() != kinRows + 1)
-            changed += u"the open kin window was not saved; "_s;
-        changed += FirstDifference(before, TakeSnapshot(c.store()));
-        if (cursor.states != cursorBefore)
-            changed += u"the nested call moved the cursor; "_s;
-    });
-    c.grids().openWindows = &windows;
-    c.calculate();
-    c.grids().openWindows = nullptr;
-    QCOMPARE(nestedRuns, 2);
-    QCOMPARE(changed, QString());
-    QCOMPARE(cursor.states, (QList<bool> {true, false}));
-}
-
-void TestCalcDriver::reentrySavingAShorterKinList()
-{
-    // During a message of page 13 the open kin window gives the grid a shorter list; the run
-    // under way still has the continuation pages of form 14.0 and 14.2 to fill.
-    CalcCase c;
-    c.addPersons(40, {KinColumn::Form14_0Kin, KinColumn::Form14_2});
-    c.overrideAnswer(13, Page13::OtherDistribution, u"a thousand"_s);
-    FakeWorksheetWindows windows;
-    bool shortened = false;
-    bool nested = false;
-    ScopedErrorPresenter presenter([&](const ErrorReport &) {
-        if (nested)
-            return;
-        const QScopedValueRollback inside(nested, true);
-        windows.onSave = [&](WorksheetKind kind) {
-            if (kind == WorksheetKind::Kin && !shortened) {
-                c.grids().KSchedList.setRowCount(3);
-                shortened = true;
-            }
-        };
-        c.calculate();
-    });
-    c.grids().openWindows = &windows;
-    c.calculate();
-    c.grids().openWindows = nullptr;
-    QVERIFY(shortened);
-    // The run finished with the list it began with.
-    QCOMPARE(c.store().NoOfForm14_0a(), 3);
-    QCOMPARE(c.text(18, Page18::Person1Name, 2), Person::name(38));
-    QCOMPARE(c.text(4, Page20::Person1Name, 2), Person::name(23));
-    // The next run lists the three that are left.
-    c.calculate();
-    QCOMPARE(c.store().NoOfForm14_0a(), 1);
-    QCOMPARE(c.text(18, Page18::Person1Name), Person::name(2));
-    QCOMPARE(c.text(18, Page18::Person2Name), QString());
-}
-
-void TestCalcDriver::reentrySavingWorksheetsDuringTheTotals()
-{
-    // The totals read a bad amount from a row that counts twice; during each message the open
-    // window changes that very row (or drops it) before the totals have read all of it.
-    CalcCase c;
-    c.addAccounting(u"Settlement"_s, u"Gross Settlement"_s, u"Settlement Offer"_s, u"900.00"_s);
-    c.addAccounting(u"Refund"_s, u"Suit Expenses"_s, u"Suit Expenses"_s, u"12.3.4"_s);
-    c.addKin(u"Widow"_s, {KinColumn::Form14_0Kin}, u"100.00"_s);
-    c.addKin(u"Son"_s, {KinColumn::Form14_0Kin, KinColumn::Form14_0Survivor}, u"half"_s);
-    FakeWorksheetWindows windows;
-    bool nested = false;
-    int reports = 0;
-    ScopedErrorPresenter presenter([&](const ErrorReport &) {
-        ++reports;
-        // The first message comes from the accounting, the third from the kin.
-        if (nested || (reports != 1 && reports != 3))
-            return;
-        const QScopedValueRollback inside(nested, true);
-        const WorksheetKind changed = reports == 1 ? WorksheetKind::Accounting : WorksheetKind::Kin;
-        windows.onSave = [&c, changed](WorksheetKind kind) {
-            if (kind != changed)
-                return;
-            if (kind == WorksheetKind::Accounting)
-                c.grids().ASchedList.setCell(AccountingColumn::MinorsCategory, 1, QString());
-            else
-                c.grids().KSchedList.setCell(KinColumn::Form14_0Survivor, 1, QString());
-        };
-        c.calculate();
-        windows.onSave = nullptr;
-    });
-    c.grids().openWindows = &windows;
-    c.calculate();
-    c.grids().openWindows = nullptr;
-    // The run read the rows as they were when it began to read them: each bad amount once per
-    // category column.
-    QCOMPARE(reports, 4);
-    QCOMPARE(c.store().TtlWDSettlement, 900.0);
-    QCOMPARE(c.store().WDAllocation, 100.0);
-    // The next run reads the rows as the windows left them.
-    reports = 0;
-    c.calculate();
-    QCOMPARE(reports, 2);
+    QCOMPARE(recorder.codes(), QList<int> {21202});
 }
 
 void TestCalcDriver::errFlag_data()
@@ -421,16 +266,6 @@ void TestCalcDriver::counterPastTheStoreRunsTheCopiesItHolds()
     QCOMPARE(c.text(18, Page18::Person1Name, 98), Person::name(1766));
 }
 
-void TestCalcDriver::busyCursorAroundEveryRun()
-{
-    CalcCase c;
-    BusyCursorRecorder cursor;
-    c.calculate();
-    QCOMPARE(cursor.states, (QList<bool> {true, false}));
-    c.calculate();
-    QCOMPARE(cursor.states, (QList<bool> {true, false, true, false}));
-}
-
 void TestCalcDriver::refusedCopyEndsTheRunAndTheNextOneRuns()
 {
     CalcCase c;
@@ -439,24 +274,21 @@ void TestCalcDriver::refusedCopyEndsTheRunAndTheNextOneRuns()
     c.addAccounting(u"Settlement"_s, u"Gross Settlement"_s, QString(), u"5,000.00"_s);
     c.addPersons(
         1784, {KinColumn::Form14_0Kin}); // 99 continuation sheets: the store has no copy 99 to give
-    BusyCursorRecorder cursor;
     ErrorRecorder recorder;
     QVERIFY_THROWS_EXCEPTION(CommandAborted, c.calculate());
     QCOMPARE(recorder.codes(), QList<int> {18012});
-    QCOMPARE(cursor.states, (QList<bool> {true, false}));
     // The totals came before the counter; the pages after it were never reached.
     QCOMPARE(c.store().TtlWDSettlement, 5000.0);
     QCOMPARE(c.text(1, Page01::CourtCounty), QString());
     QCOMPARE(c.store().PgCt(18), 0);
     QVERIFY(c.store().ErrFlag);
 
-    // The flag of the running calculation was cleared: the next call calculates.
+    // The next call calculates.
     for (int row = 3; row < 1784; ++row)
         c.unmark(row, KinColumn::Form14_0Kin);
     recorder.clear();
     c.calculate();
     QCOMPARE(recorder.codes(), QList<int>());
-    QCOMPARE(cursor.states, (QList<bool> {true, false, true, false}));
     QCOMPARE(c.store().NoOfForm14_0a(), 1);
     QCOMPARE(c.text(18, Page18::Person1Name), Person::name(2));
     QCOMPARE(c.text(1, Page01::CourtCounty), u"GENERAL 3"_s);

@@ -5,8 +5,8 @@
 #include "clientfile/textlimits.h"
 #include "convert/numberformat.h"
 #include "convert/textcodec.h"
-#include "files/textfile.h"
 #include "errorrecorder.h"
+#include "files/textfile.h"
 #include "namedpipe.h"
 #include "richcase.h"
 #include "testfiles.h"
@@ -59,26 +59,6 @@ QString storedSomething(const TAnswer &store)
     return CaseDifference(fresh.store(), store);
 }
 
-class FakeWorksheetWindow : public WorksheetWindows
-{
-public:
-    explicit FakeWorksheetWindow(Worksheets &grids)
-        : m_grids(grids)
-    { }
-    void SaveStringGrid(WorksheetKind kind) override
-    {
-        saved.append(kind);
-        if (kind == WorksheetKind::Time) {
-            m_grids.TSchedList.setRowCount(1);
-            m_grids.TSchedList.setCell(TimeColumn::Description, 0, u"typed in the open window"_s);
-        }
-    }
-    QList<WorksheetKind> saved;
-
-private:
-    Worksheets &m_grids;
-};
-
 } // namespace
 
 class TestClientFile : public QObject
@@ -112,7 +92,6 @@ private slots:
     void lineBreaksInStoredTexts();
     void otherLineEnds_data();
     void otherLineEnds();
-    void openWorksheetWindowsAreSavedFirst();
     void filesOnDisk();
     void brokenFiles_data();
     void brokenFiles();
@@ -708,19 +687,6 @@ void TestClientFile::otherLineEnds()
     CaseData unterminated;
     QVERIFY(ReadClientFile(lines.join(lineEnd), unterminated.store()));
     QCOMPARE(CaseDifference(written.store(), unterminated.store()), QString());
-}
-
-void TestClientFile::openWorksheetWindowsAreSavedFirst()
-{
-    CaseData theCase;
-    FakeWorksheetWindow window(theCase.worksheets());
-    theCase.worksheets().openWindows = &window;
-    const QByteArray bytes = WriteClientFile(theCase.store());
-    theCase.worksheets().openWindows = nullptr;
-    QCOMPARE(window.saved,
-        (QList<WorksheetKind> {
-            WorksheetKind::Accounting, WorksheetKind::Kin, WorksheetKind::Time}));
-    QVERIFY(bytes.endsWith("Row Count\r\n1\r\ntyped in the open window\r\n\r\n\r\n\r\n"));
 }
 
 void TestClientFile::filesOnDisk()

@@ -4,6 +4,7 @@
 
 #include "answers/answerstore.h"
 #include "answers/casedata.h"
+#include "calc/calculate.h"
 #include "casedifference.h"
 #include "clientfile/clientfile.h"
 #include "clientfile/clientfilelayout.h"
@@ -255,7 +256,7 @@ void TestClientFileLimits::calculationsCannotBlowAFileUp()
     CaseData theCase;
     TAnswer &store = theCase.store();
     store.Page(0, 0).setText(0, QString(1500000, u'H'));
-    store.Calculate();
+    Calculate(store);
     QCOMPARE(store.Page(0, 0).text(0), QString(kLongestLineText, u'H'));
     const QByteArray bytes = WriteClientFile(store);
     QVERIFY2(bytes.size() < 100 * 1024, qPrintable(QString::number(bytes.size())));

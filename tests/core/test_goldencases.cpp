@@ -3,6 +3,7 @@
 
 #include "answers/answerfields.h"
 #include "answers/casedata.h"
+#include "calc/calculate.h"
 #include "clientfile/clientfile.h"
 #include "convert/conversions.h"
 #include "errorrecorder.h"
@@ -162,7 +163,7 @@ void TestGoldenCases::cases()
     const ClientFileOpenResult opened = OpenClientFile(folder + u"/case.tl5"_s, theCase.store());
     QVERIFY2(opened.read, qPrintable(opened.ioError));
     try {
-        theCase.store().Calculate();
+        Calculate(theCase.store());
     } catch (const CommandAborted &) {
         QFAIL("the calculation was abandoned");
     }

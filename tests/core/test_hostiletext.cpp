@@ -11,6 +11,7 @@
 #include "answers/answernames.h"
 #include "answers/casedata.h"
 #include "answers/entrykinds.h"
+#include "calc/calculate.h"
 #include "clientfile/clientfile.h"
 #include "clientfile/textlimits.h"
 #include "convert/conversions.h"
@@ -225,7 +226,7 @@ QByteArray printedCase(quint32 seed, const TextFilter &filter, QStringList &boxN
     CaseData theCase;
     fillCase(theCase.store(), seed, filter);
     ErrorRecorder recorder; // unreadable amounts and dates are reported; none may stop the run
-    theCase.store().Calculate();
+    Calculate(theCase.store());
     const QList<const PrintBox *> boxes = printableBoxes(theCase.store());
     for (const PrintBox *box : boxes)
         boxNames.append(QString::fromUtf16(box->name));
@@ -248,7 +249,7 @@ QString printedNames(const QString &minor, const QString &kin)
     grid.setCell(KinColumn::Address, 0, u"1 Elm Street"_s);
     grid.setCell(KinColumn::City, 0, u"Akron, Ohio"_s);
     ErrorRecorder recorder;
-    theCase.store().Calculate();
+    Calculate(theCase.store());
     RtfDocument document(theCase.store(), kTemplates, kPageData);
     BuildPrintDocument(
         theCase.store(), document, {FindPrintBox(u"22_0"_s), FindPrintBox(u"KinWk"_s)}, kHeading);

@@ -1,8 +1,7 @@
-#include "answers/answerstore.h"
 #include "errorrecorder.h"
-#include "messages/mergeposition.h"
+#include "messages/commandaborted.h"
+#include "messages/messagelog.h"
 #include "messages/reporterror.h"
-#include "worksheets/worksheets.h"
 
 #include <QtTest>
 
@@ -15,8 +14,7 @@ class TestMessages : public QObject
     Q_OBJECT
 
 private slots:
-    // Runs first: nothing in this program has merged a template yet.
-    void mergePositionStartsAtZero();
+    void outsideAMergeThePositionIsZero();
     void catalogueTexts_data();
     void catalogueTexts();
     void unidentifiedMessages_data();
@@ -28,15 +26,13 @@ private slots:
     void standardErrorLine_data();
     void standardErrorLine();
     void twoReportsInARow();
-    void flagRaisedWhenPresenterThrows();
-    void flagOfTheStoreRegisteredLast();
+    void logHoldsReportsUntilItEnds();
+    void logEndingInAnAbortHandsOnEveryReport();
     void scopedPresenterPutsThePreviousBack();
 };
 
-void TestMessages::mergePositionStartsAtZero()
+void TestMessages::outsideAMergeThePositionIsZero()
 {
-    QCOMPARE(CurrentMergePosition().page, 0);
-    QCOMPARE(CurrentMergePosition().var, 0);
     ErrorRecorder recorder;
     ReportError(21182);
     QVERIFY(recorder.reports().constFirst().message.endsWith(u"If available: Page - 0; Var - 0"_s));
@@ -189,13 +185,9 @@ void TestMessages::composedMessage2118()
         = u"2118-Str2Float_P. An error occurred while Tolvane was converting an entry to a real "
           u"number. This can occur when a date field contains text that it cannot read. When in "
           u"doubt, use MM/DD/YY format and let Tolvane do the conversions. If available: Page - "_s;
-    const MergePosition saved = CurrentMergePosition();
-    CurrentMergePosition() = {22, 14};
-
     ErrorRecorder recorder;
-    ReportError(21182);
-    ReportError(21180);
-    CurrentMergePosition() = saved;
+    ReportMergeError(21182, {22, 14});
+    ReportMergeError(21180, {22, 14});
 
     QCOMPARE(recorder.reports().size(), 2);
     QCOMPARE(recorder.reports().at(0).message, catalogueText + u"22; Var - 14"_s);
@@ -241,55 +233,53 @@ void TestMessages::standardErrorLine()
 
 void TestMessages::twoReportsInARow()
 {
-    Worksheets grids;
-    TAnswer store(grids);
     ErrorRecorder recorder;
     ReportError(21202);
     ReportError(14020);
     QCOMPARE(recorder.codes(), (QList<int> {21202, 14020}));
     QCOMPARE(recorder.reports().at(1).instruction, QString());
-    QVERIFY(store.ErrFlag);
 }
 
-void TestMessages::flagRaisedWhenPresenterThrows()
-{
-    Worksheets grids;
-    TAnswer store(grids);
-    ScopedErrorPresenter failing(
-        [](const ErrorReport &) { throw std::runtime_error("no dialog"); });
-    // Whether the failure goes on to the caller is the presenter's business; the flag goes up
-    // either way.
-    try {
-        ReportError(21212);
-    } catch (const std::runtime_error &) { }
-    QVERIFY(store.ErrFlag);
-}
-
-void TestMessages::flagOfTheStoreRegisteredLast()
+void TestMessages::logHoldsReportsUntilItEnds()
 {
     ErrorRecorder recorder;
-    ReportError(11340); // no store alive: reported all the same
-    QCOMPARE(recorder.codes(), QList<int> {11340});
-
-    Worksheets grids;
-    auto first = std::make_unique<TAnswer>(grids);
-    QVERIFY(!first->ErrFlag);
     {
-        Worksheets otherGrids;
-        TAnswer second(otherGrids);
-        ReportError(11340);
-        QVERIFY(second.ErrFlag);
-        QVERIFY(!first->ErrFlag);
+        MessageLog command;
+        ReportError(21202);
+        {
+            MessageLog job;
+            ReportError(21182);
+            QCOMPARE(job.size(), 1);
+        }
+        // The job's report went to the command's log, behind the one before it.
+        QCOMPARE(command.size(), 2);
+        QCOMPARE(command.reports().at(1).code, quint16(21182));
+        ReportError(14020);
+        QCOMPARE(recorder.codes(), QList<int>());
     }
-    ReportError(11340);
-    QVERIFY(first->ErrFlag);
+    QCOMPARE(recorder.codes(), (QList<int> {21202, 21182, 14020}));
+    // With no log open a report is shown at once.
+    ReportError(33010);
+    QCOMPARE(recorder.codes().size(), 4);
+}
 
-    // The store that replaces a destroyed one is the one raised, and it starts lowered.
-    first.reset();
-    TAnswer replacement(grids);
-    QVERIFY(!replacement.ErrFlag);
-    ReportError(11340);
-    QVERIFY(replacement.ErrFlag);
+void TestMessages::logEndingInAnAbortHandsOnEveryReport()
+{
+    // A presenter that fails for one report: the others are still shown, and nothing leaves the
+    // log's end, which may run while an abort unwinds.
+    QList<int> shown;
+    ScopedErrorPresenter failing([&shown](const ErrorReport &report) {
+        shown.append(report.code);
+        if (report.code == 21212)
+            throw std::runtime_error("no dialog");
+    });
+    try {
+        MessageLog job;
+        ReportError(21212);
+        ReportError(18012);
+        throw CommandAborted();
+    } catch (const CommandAborted &) { }
+    QCOMPARE(shown, (QList<int> {21212, 18012}));
 }
 
 void TestMessages::scopedPresenterPutsThePreviousBack()

@@ -2,6 +2,7 @@
 
 #include "answers/casedata.h"
 #include "answers/pagecatalogue.h"
+#include "calc/calculate.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -336,7 +337,7 @@ CalculatedAnswers ProbeCalculatedAnswers()
         store.counter(PageAt(page).counter) = 2;
         store.PgCt(page) = 2;
     }
-    store.Calculate();
+    Calculate(store);
 
     CalculatedAnswers found;
     for (const QString &sentinel : {u"~"_qs, u"X"_qs}) {
@@ -358,7 +359,7 @@ CalculatedAnswers ProbeCalculatedAnswers()
                     }
                 }
             }
-            store.Calculate();
+            Calculate(store);
             for (const auto &[page, copy] : copies) {
                 const AnswerList answers = store.Page(page, copy);
                 for (int i = 0; i < answers.count(); ++i) {

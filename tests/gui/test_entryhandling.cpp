@@ -4,10 +4,11 @@
 
 #include "answers/answerstore.h"
 #include "answers/entrykinds.h"
-#include "calc/calculate.h"
+#include "case/casedocument.h"
 #include "pages/copyforms.h"
 #include "shell/commandbars.h"
 #include "shell/mainmenus.h"
+#include "worksheets/worksheetwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,6 +46,7 @@ private slots:
     void insertToday();
     void pageDownMovesHalfAView();
     void leavingAnotherFieldDuringAMessageStartsNoCalculation();
+    void calculationTakesTheOpenWorksheetsRows();
     void refreshCommands();
 
 private:
@@ -355,11 +357,7 @@ void TestEntryHandling::leavingAnotherFieldDuringAMessageStartsNoCalculation()
     window().pages().DisplayAPage(1300);
     QLineEdit *amount = edit(u"edtAmount"_s);
     amount->setFocus();
-    int calculations = 0;
-    const BusyCursorHook previous = SetBusyCursorHook([&calculations](bool busy) {
-        if (busy)
-            ++calculations;
-    });
+    QSignalSpy calculations(&window().document(), &CaseDocument::calculated);
     // While the message of the bad amount is open, the user moves on through two more fields.
     m_dialogs->whileReportShown = [this](const ErrorReport &) {
         QVERIFY(window().pages().inCalcOnExit());
@@ -369,11 +367,36 @@ void TestEntryHandling::leavingAnotherFieldDuringAMessageStartsNoCalculation()
     QTest::keyClicks(amount, u"bad"_s);
     QTest::keyClick(amount, Qt::Key_Tab);
     m_dialogs->whileReportShown = nullptr;
-    SetBusyCursorHook(previous);
     QCOMPARE(m_dialogs->reportedCodes, QList<int> {21202});
     // The refused amount starts no calculation, and neither do the fields left meanwhile.
-    QCOMPARE(calculations, 0);
+    QCOMPARE(calculations.size(), 0);
     QVERIFY(!window().pages().inCalcOnExit());
+}
+
+void TestEntryHandling::calculationTakesTheOpenWorksheetsRows()
+{
+    // The case reads only its own grids: a calculation the main window starts while a worksheet
+    // window is open (a save and a print begin with one) finds the window's rows there.
+    WorksheetGrid &accounting = window().worksheets().ASchedList;
+    accounting.setCell(AccountingColumn::Description, 0, u"Settlement"_s);
+    accounting.setCell(AccountingColumn::WrongfulDeathCategory, 0, u"Gross Settlement"_s);
+    accounting.setCell(AccountingColumn::Amount, 0, u"$100,000.00"_s);
+    window().pages().DisplayAPage(0);
+    window().pages().CompleteCalc();
+    QCOMPARE(window().store().TtlWDSettlement, 100000.0);
+
+    double duringTheWindow = -1;
+    m_dialogs->dialogAnswers.enqueue([&](QDialog &dialog) {
+        auto &worksheet = dynamic_cast<TfrmWorksheet &>(dialog);
+        m_dialogs->yesNoAnswers.enqueue(true);
+        worksheet.DeleteClick(); // in the window's copy only
+        window().pages().CompleteCalc();
+        duringTheWindow = window().store().TtlWDSettlement;
+        return int(QDialog::Accepted);
+    });
+    window().DisplayAccountingWorksheet();
+    QCOMPARE(duringTheWindow, 0.0);
+    QCOMPARE(window().store().TtlWDSettlement, 0.0);
 }
 
 void TestEntryHandling::refreshCommands()

@@ -1,6 +1,7 @@
 // The three worksheet windows over a fake main window: the navigator, the entry panel's saving
 // and formats, and closing, which always copies the rows back and recalculates.
 
+#include "calc/calculate.h"
 #include "guitestsupport.h"
 
 #include "answers/answerstore.h"
@@ -47,7 +48,7 @@ public:
         gridsAtRecalculation = {grids.KSchedList, grids.ASchedList, grids.TSchedList};
         if (failRecalculation)
             throw std::runtime_error("refreshing the page failed");
-        store.Calculate();
+        Calculate(store);
     }
 
     Worksheets grids;
@@ -152,8 +153,6 @@ private slots:
     void closeBoxAsksForPendingEntry_data();
     void closeBoxAsksForPendingEntry();
     void failedRecalculationIsReportedAndTheWindowCloses();
-    void calculationTakesTheOpenWindowsRows();
-    void clientFileWriterTakesTheOpenWindowsRows();
 
     void exampleCaseScreens_data();
     void exampleCaseScreens();
@@ -193,7 +192,6 @@ void TestWorksheetWindows::cleanup()
     if (m_host) {
         QVERIFY2(m_host->fakeDialogs.unexpected.isEmpty(),
             qPrintable(m_host->fakeDialogs.unexpected.join(u", ")));
-        QVERIFY(m_host->grids.openWindows == nullptr);
     }
     m_reports.reset();
     m_host.reset();
@@ -1133,7 +1131,6 @@ void TestWorksheetWindows::closingCopiesBackAndRecalculates()
     DisplayWorksheet(WorksheetKind::Accounting, *m_host, nullptr);
     QCOMPARE(m_host->recalculations, 1);
     QCOMPARE(m_host->grids.ASchedList, before);
-    QVERIFY(m_host->grids.openWindows == nullptr);
 
     // Rows added in the window reach the case before it is recalculated.
     m_host->fakeDialogs.dialogAnswers.enqueue([](QDialog &dialog) {
@@ -1193,42 +1190,6 @@ void TestWorksheetWindows::failedRecalculationIsReportedAndTheWindowCloses()
     QCOMPARE(m_host->fakeDialogs.reportedCodes, QList<int> {18010});
     // The rows went back before the recalculation failed.
     QCOMPARE(m_host->grids.TSchedList.rowCount(), 2);
-}
-
-void TestWorksheetWindows::calculationTakesTheOpenWindowsRows()
-{
-    WorksheetGrid &grid = m_host->grids.ASchedList;
-    grid.setCell(0, 0, u"Settlement"_s);
-    grid.setCell(1, 0, u"Gross Settlement"_s);
-    grid.setCell(3, 0, u"$100,000.00"_s);
-    m_host->store.Calculate();
-    QCOMPARE(m_host->store.TtlWDSettlement, 100000.0);
-
-    TfrmWorksheet &window = open(WorksheetKind::Accounting);
-    QCOMPARE(m_host->grids.openWindows, static_cast<WorksheetWindows *>(&window));
-    // A second settlement row exists only in the window until a calculation asks for it.
-    window.AddClick();
-    window.memo(u"memDescription"_s)->setPlainText(u"Second offer"_s);
-    window.button(u"rbtnSettlement"_s)->setChecked(true);
-    window.edit(u"edtAmountDue"_s)->setText(u"$50,000.00"_s);
-    window.SaveEntry();
-    window.AddClick();
-    QCOMPARE(grid.rowCount(), 2);
-    m_host->store.Calculate();
-    QCOMPARE(grid.rowCount(), 3);
-    QCOMPARE(m_host->store.TtlWDSettlement, 150000.0);
-}
-
-void TestWorksheetWindows::clientFileWriterTakesTheOpenWindowsRows()
-{
-    fillColumn(m_host->grids.TSchedList, 0, {u"Call"_s, u"Letter"_s});
-    TfrmWorksheet &window = open(WorksheetKind::Time);
-    m_host->fakeDialogs.yesNoAnswers.enqueue(true);
-    window.DeleteClick();
-    const QString written = QString::fromLatin1(WriteClientFile(m_host->store));
-    QVERIFY(!written.contains(u"Call"_s));
-    QVERIFY(written.contains(u"Letter"_s));
-    QCOMPARE(m_host->grids.TSchedList.rowCount(), 1);
 }
 
 void TestWorksheetWindows::exampleCaseScreens_data()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "answers/casedata.h"
+#include "calc/calculate.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +17,7 @@ class CalcCase
 public:
     TAnswer &store() { return m_case.store(); }
     Worksheets &grids() { return m_case.worksheets(); }
-    void calculate() { store().Calculate(); }
+    void calculate() { Calculate(store()); }
 
     QString text(int page, int index, int copy = 0) { return store().Page(page, copy).text(index); }
     bool overridden(int page, int index, int copy = 0)

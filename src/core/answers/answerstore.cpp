@@ -86,17 +86,14 @@ TAnswer::TAnswer(Worksheets &worksheets)
 {
     PAnsw = m_record.get();
     m_worksheets.clearToOneEmptyRow();
-    RegisterErrorFlag(&ErrFlag);
 }
 
-TAnswer::~TAnswer()
-{
-    UnregisterErrorFlag(&ErrFlag);
-}
+TAnswer::~TAnswer() = default;
 
 void TAnswer::CreateAPage(int x, int y)
 {
     if (y > LastCopy - 1) {
+        ErrFlag = true;
         ReportError(18012);
         throw CommandAborted();
     }

@@ -117,10 +117,6 @@ public:
     // reported and CommandAborted ends the running command.
     void CreateAPage(int x, int y);
 
-    // Recalculates the whole case: totals, page counts and every calculated page, in a fixed
-    // order. A call during a running calculation only brings open worksheets into the grids.
-    void Calculate();
-
     AnswerList Page(int page, int copy) const { return PAnsw->Page(page, copy); }
     qint32 &PgCt(int page) { return PAnsw->PgCt[std::size_t(page)]; }
     qint32 PgCt(int page) const { return PAnsw->PgCt[std::size_t(page)]; }
@@ -155,6 +151,8 @@ public:
 
     Worksheets &worksheets() const { return m_worksheets; }
 
+    // Set when a job of the store reported a problem: a calculation after its totals and page
+    // counts, the client file reader, a refused copy; never cleared by the store itself.
     bool ErrFlag = false;
     PAnswer PAnsw = nullptr;
     QString ProgramName;

@@ -67,15 +67,12 @@ int countPages(CalcContext &context, const PageCounter &counter)
 void CalcAccountingTotals(CalcContext &context)
 {
     TAnswer &store = context.store;
-    context.grids.saveOpenWindow(WorksheetKind::Accounting);
     for (const CategoryColumn &side : kCategoryColumns) {
         for (const AccountingCategory &category : side.categories)
             store.*category.total = 0;
     }
 
-    // The rows as they are now: a message about a bad amount lets a nested call save an open
-    // window into the grid while this loop is still reading it. The copy shares the rows.
-    const WorksheetGrid accounting = context.grids.ASchedList;
+    const WorksheetGrid &accounting = context.grids.ASchedList;
     for (int row = 0; row < accounting.rowCount(); ++row) {
         // A row may count on both sides; each side reads the amount for itself.
         for (const CategoryColumn &side : kCategoryColumns) {
@@ -94,8 +91,7 @@ void CalcAccountingTotals(CalcContext &context)
 
     store.WDAllocation = 0;
     store.SCAllocation = 0;
-    context.grids.saveOpenWindow(WorksheetKind::Kin);
-    const WorksheetGrid kin = context.grids.KSchedList;
+    const WorksheetGrid &kin = context.grids.KSchedList;
     for (int row = 0; row < kin.rowCount(); ++row) {
         if (kin.cell(KinColumn::Form14_0Kin, row) == u"X")
             store.WDAllocation += Str2Float_2(kin.cell(KinColumn::Amount, row));

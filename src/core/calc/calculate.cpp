@@ -5,7 +5,10 @@
 #include "answers/answerstore.h"
 #include "calccontext.h"
 #include "calctotals.h"
+#include "messages/messagelog.h"
 #include "pageroutines.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -63,41 +66,17 @@ const CalculationStep kSequence[] = {
     once(CalcForm22_7),
 };
 
-BusyCursorHook &busyCursorHook()
-{
-    static BusyCursorHook hook;
-    return hook;
-}
+} // namespace
 
-// Set while a calculation runs: a modal message inside one lets the screen ask for another.
-bool calculationInProgress = false;
-
-// Ends the run whichever way it ends: the default cursor back, the flag cleared.
-class RunGuard
+void Calculate(TAnswer &store)
 {
-public:
-    RunGuard()
-    {
-        calculationInProgress = true;
-        if (busyCursorHook())
-            busyCursorHook()(true);
-    }
-    ~RunGuard()
-    {
-        if (busyCursorHook())
-            busyCursorHook()(false);
-        calculationInProgress = false;
-    }
-    RunGuard(const RunGuard &) = delete;
-    RunGuard &operator=(const RunGuard &) = delete;
-};
-
-void runSequence(TAnswer &store)
-{
+    MessageLog messages;
     CalcContext context(store);
     CalcTotals(context);
-    // A message of the totals and page counts (the 99-page limits) leaves no error behind.
-    store.ErrFlag = false;
+    // A message of the totals and page counts (the 99-page limits) leaves no error behind; the
+    // flag is set when the run ends, also when a refused copy ends it early.
+    const qsizetype beforeThePages = messages.size();
+    const auto raiseFlag = qScopeGuard([&] { store.ErrFlag = messages.size() > beforeThePages; });
     for (const CalculationStep &step : kSequence) {
         if (step.once) {
             step.once(context);
@@ -109,22 +88,4 @@ void runSequence(TAnswer &store)
         for (int copy = 0; copy < copies; ++copy)
             step.perCopy(context, copy);
     }
-}
-
-} // namespace
-
-BusyCursorHook SetBusyCursorHook(BusyCursorHook hook)
-{
-    std::swap(busyCursorHook(), hook);
-    return hook;
-}
-
-void TAnswer::Calculate()
-{
-    for (WorksheetKind kind : {WorksheetKind::Kin, WorksheetKind::Accounting, WorksheetKind::Time})
-        m_worksheets.saveOpenWindow(kind);
-    if (calculationInProgress)
-        return;
-    RunGuard guard;
-    runSequence(*this);
 }

@@ -1,5 +1,7 @@
 #include "casedocument.h"
 
+#include "calc/calculate.h"
+
 CaseDocument::CaseDocument(QObject *parent)
     : QObject(parent)
 { }
@@ -28,7 +30,7 @@ void CaseDocument::replace()
 
 void CaseDocument::calculate()
 {
-    m_case.store().Calculate();
+    Calculate(m_case.store());
     emit calculated();
 }
 

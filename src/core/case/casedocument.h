@@ -33,7 +33,7 @@ public:
 
     // A fresh, empty store in place of the old one (New, Open, Reopen).
     void replace();
-    // Recalculates the whole case.
+    // Recalculates the whole case (calc/calculate.h); its messages are shown when it ends.
     void calculate();
     // Answers were stored from the screen, a copy added or deleted, a worksheet put back: who
     // shows the case looks again. Whether that is a change to save is the modified flag's

@@ -6,6 +6,7 @@
 #include "convert/positionalreader.h"
 #include "convert/textcodec.h"
 #include "files/textfile.h"
+#include "messages/messagelog.h"
 #include "messages/reporterror.h"
 #include "textlimits.h"
 #include "worksheets/worksheets.h"
@@ -193,10 +194,7 @@ void reportGaps(const ClientFileOpenResult &result, const QString &fileName)
             kShortenedFile, file + QStringLiteral("Cut: %1.").arg(result.shortened));
 }
 
-} // namespace
-
-ClientFileOpenResult ReadClientFileText(
-    const QString &text, TAnswer &store, const QString &fileName)
+ClientFileOpenResult readInto(const QString &text, TAnswer &store, const QString &fileName)
 {
     ClientFileOpenResult result;
     Reading reading {PositionalReader(text), {}};
@@ -239,6 +237,20 @@ ClientFileOpenResult ReadClientFileText(
     result.missing = reading.gaps.missing();
     result.shortened = reading.gaps.shortened();
     reportGaps(result, fileName);
+    return result;
+}
+
+} // namespace
+
+ClientFileOpenResult ReadClientFileText(
+    const QString &text, TAnswer &store, const QString &fileName)
+{
+    // The reader's messages are shown when it has read what it can; that there were any stays
+    // in the store's error flag.
+    MessageLog messages;
+    ClientFileOpenResult result = readInto(text, store, fileName);
+    if (messages.size() > 0)
+        store.ErrFlag = true;
     return result;
 }
 

@@ -3,8 +3,8 @@
 #include "answers/answerstore.h"
 #include "clientfilelayout.h"
 #include "convert/numberformat.h"
-#include "files/savefile.h"
 #include "convert/textcodec.h"
+#include "files/savefile.h"
 #include "textlimits.h"
 #include "worksheets/worksheets.h"
 
@@ -73,10 +73,8 @@ QByteArray WriteClientFile(TAnswer &store)
     }
 
     Worksheets &grids = store.worksheets();
-    for (const WorksheetSection &section : kWorksheetSections) {
-        grids.saveOpenWindow(section.kind);
+    for (const WorksheetSection &section : kWorksheetSections)
         writeWorksheet(out, section, grids.grid(section.kind));
-    }
     return EncodeFileText(out.text());
 }
 

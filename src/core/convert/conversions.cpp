@@ -26,17 +26,9 @@ bool isSignOrGrouping(QChar c)
 const QString kBar = QStringLiteral(" | ");
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// Steps 1 to 3 of the parsers: the empty text is zero, anything else must read as a real.
-std::optional<double> parseAmount(const QString &text)
-{
-    if (text.isEmpty())
-        return 0.0;
-    return ParseRealText(RemoveCommasAndSigns(text));
-}
-
 double parseRounded(const QString &text, int decimals, quint16 failureCode)
 {
-    const std::optional<double> value = parseAmount(text);
+    const std::optional<double> value = ReadAmount(text);
     if (value) {
         if (const std::optional<double> rounded = ParseRealText(FormatFixed(*value, decimals)))
             return *rounded;
@@ -63,11 +55,18 @@ QString RemoveCommasAndSigns(const QString &text)
     return bare;
 }
 
+std::optional<double> ReadAmount(const QString &text)
+{
+    if (text.isEmpty())
+        return 0.0;
+    return ParseRealText(RemoveCommasAndSigns(text));
+}
+
 double Str2Float_P(const QString &text)
 {
-    if (const std::optional<double> value = parseAmount(text))
+    if (const std::optional<double> value = ReadAmount(text))
         return *value;
-    ReportError(21182);
+    ReportError(kUnreadableAmount);
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The conversions between what the user types and the numbers the calculations use, and the
 // small text and path helpers every subsystem shares. A parser never hands a failure to its
 // caller: it reports its own code and gives 0.
@@ -10,7 +12,12 @@
 // "-" in front when a "(" or "-" stood anywhere.
 QString RemoveCommasAndSigns(const QString &text);
 
-double Str2Float_P(const QString &text); // as entered; code 21182
+// The value of an amount as entered (steps 1 to 3 of the parsers: the empty text is 0), reporting
+// nothing; none when the text does not read as a number.
+std::optional<double> ReadAmount(const QString &text);
+
+constexpr quint16 kUnreadableAmount = 21182;
+double Str2Float_P(const QString &text); // as entered; code kUnreadableAmount
 double Str2Float_2(const QString &text); // rounded to cents; code 21202
 double Str2Float_0(const QString &text); // rounded to a whole number; code 21192
 qint32 Str2Int(const QString &text); // code 21212

@@ -217,7 +217,8 @@ QString PageMerger::MergePage(const QString &text, const TAnswer &store, int pag
 {
     const AnswerList answers = store.Page(page, copy);
     const QString boxFont = CheckBoxFontSwitch(text);
-    MergePosition &position = CurrentMergePosition();
+    // Where the merge is, for the messages it reports: page 0, variable 0 until the first marker.
+    MergePosition position;
 
     // Dates are read against one today for the whole page.
     std::optional<QDate> today;
@@ -293,7 +294,10 @@ QString PageMerger::MergePage(const QString &text, const TAnswer &store, int pag
             if (!answer.isEmpty()) {
                 // Three decimals, or more where the fraction holds more: the printed percentage
                 // is the one the amounts beside it were computed from.
-                const double percent = Str2Float_P(answer) * 100;
+                const std::optional<double> value = ReadAmount(answer);
+                if (!value)
+                    ReportMergeError(kUnreadableAmount, position);
+                const double percent = value.value_or(0) * 100;
                 rendered = TrimLeading(GroupThousands(FormatFixed(
                                percent, DecimalsToShow(percent, 3, kMostPercentDecimals))))
                     + u'%';
@@ -310,8 +314,12 @@ QString PageMerger::MergePage(const QString &text, const TAnswer &store, int pag
         case u'^':
             if (!today)
                 today = QDate::currentDate();
-            rendered = EscapeAnswerText(
-                CheckDateText(answer, *today) ? DateInWords(answer, *today) : answer);
+            if (IsDateText(answer, *today))
+                rendered = EscapeAnswerText(DateInWords(answer, *today));
+            else {
+                ReportMergeError(kNoDate, position);
+                rendered = EscapeAnswerText(answer);
+            }
             break;
         default: // "*" and "<"
             rendered = EscapeAnswerText(answer);

@@ -135,7 +135,7 @@ QDate ReadShortDate(const QString &text, const QDate &today)
     return date.isValid() ? date : QDate();
 }
 
-bool CheckDateText(const QString &text, const QDate &today)
+bool IsDateText(const QString &text, const QDate &today)
 {
     if (text.isEmpty() || ReadShortDate(text, today).isValid())
         return true;
@@ -143,7 +143,14 @@ bool CheckDateText(const QString &text, const QDate &today)
         if (text.contains(QStringView(abbreviation)))
             return true;
     }
-    ReportError(21180);
+    return false;
+}
+
+bool CheckDateText(const QString &text, const QDate &today)
+{
+    if (IsDateText(text, today))
+        return true;
+    ReportError(kNoDate);
     return false;
 }
 

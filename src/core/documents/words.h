@@ -18,7 +18,10 @@ QString ConvertTeens(const QString &text);
 QString DollarsInWords(double amount);
 
 // Whether a date answer prints as a date: empty, a month/day/year date, or a text naming a
-// month ("Dec. 1"). Anything else is reported with code 21180 and fails.
+// month ("Dec. 1"). IsDateText reports nothing; CheckDateText reports anything else with
+// kNoDate.
+constexpr quint16 kNoDate = 21180;
+bool IsDateText(const QString &text, const QDate &today = QDate::currentDate());
 bool CheckDateText(const QString &text, const QDate &today = QDate::currentDate());
 
 // A month/day/year date written out ("March 5, 2018"); any other text unchanged.

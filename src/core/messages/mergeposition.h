@@ -1,11 +1,9 @@
 #pragma once
 
-// The page and the variable number that the template merge began to substitute last. They start
-// at 0, are never reset, and only message 2118 shows them.
+// The page and the variable number a template merge is substituting: message 2118 names them
+// when a merge reports it. Outside a merge both are 0.
 struct MergePosition
 {
     int page = 0;
     int var = 0;
 };
-
-MergePosition &CurrentMergePosition();

@@ -1,7 +1,5 @@
 #include "messagecatalogue.h"
 
-#include "mergeposition.h"
-
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -182,7 +180,7 @@ constexpr std::array<const char16_t *, 10> kAddedInstructions = {
 
 } // namespace
 
-QString MessageText(int messageNumber)
+QString MessageText(int messageNumber, const MergePosition &position)
 {
     const auto *end = std::end(kCatalogue);
     const auto *found = std::lower_bound(std::begin(kCatalogue), end, messageNumber,
@@ -192,7 +190,6 @@ QString MessageText(int messageNumber)
 
     QString text = QString::fromUtf16(found->text);
     if (messageNumber == 2118) {
-        const MergePosition &position = CurrentMergePosition();
         text += QString::number(position.page) + QStringLiteral("; Var - ")
             + QString::number(position.var);
     }

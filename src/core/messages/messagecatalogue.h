@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mergeposition.h"
+
 #include <QString>
 
 // The fixed catalogue of message texts and added instructions. A caller never composes a
@@ -13,9 +15,10 @@ struct ErrorCode
     int instructionDigit() const { return code % 10; }
 };
 
-// The catalogue text of a message number; message 2118 is composed with the merge position
-// and an unknown number gives the "Unidentified error" text.
-QString MessageText(int messageNumber);
+// The catalogue text of a message number; message 2118 is composed with the position of the
+// merge it was reported in (page 0, variable 0 outside a merge), and an unknown number gives the
+// "Unidentified error" text.
+QString MessageText(int messageNumber, const MergePosition &position = {});
 
 // The text of an added-instruction digit; digit 0 (and any digit outside 0 to 9) is empty.
 QString AddedInstruction(int digit);

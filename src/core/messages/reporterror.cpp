@@ -1,11 +1,8 @@
 #include "reporterror.h"
 
-#include "mergeposition.h"
+#include "messagelog.h"
 
 #include <QTextStream>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -13,12 +10,6 @@ ErrorPresenter &installedPresenter()
 {
     static ErrorPresenter presenter;
     return presenter;
-}
-
-std::vector<bool *> &registeredFlags()
-{
-    static std::vector<bool *> flags;
-    return flags;
 }
 
 } // namespace
@@ -36,16 +27,11 @@ void PresentOnStandardError(const ErrorReport &report)
     QTextStream(stderr) << ErrorReportLine(report);
 }
 
-MergePosition &CurrentMergePosition()
-{
-    static MergePosition position;
-    return position;
-}
-
-ErrorReport ComposeErrorReport(quint16 code, const QString &callerText)
+ErrorReport ComposeErrorReport(
+    quint16 code, const QString &callerText, const MergePosition &position)
 {
     const ErrorCode split {code};
-    return {code, callerText, MessageText(split.messageNumber()),
+    return {code, callerText, MessageText(split.messageNumber(), position),
         AddedInstruction(split.instructionDigit()), QString()};
 }
 
@@ -55,49 +41,31 @@ ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
     return presenter;
 }
 
-namespace {
-
-void presentReport(const ErrorReport &report)
+void PresentReport(const ErrorReport &report)
 {
-    // The flag goes up whatever happens while presenting, so a longer job learns of the failure.
-    struct RaiseFlagOnExit
-    {
-        ~RaiseFlagOnExit()
-        {
-            if (!registeredFlags().empty())
-                *registeredFlags().back() = true;
-        }
-    } raise;
-
+    if (MessageLog::keep(report))
+        return;
     if (const ErrorPresenter &presenter = installedPresenter())
         presenter(report);
     else
         PresentOnStandardError(report);
 }
 
-} // namespace
-
 void ReportError(quint16 code, const QString &callerText)
 {
-    presentReport(ComposeErrorReport(code, callerText));
+    PresentReport(ComposeErrorReport(code, callerText));
 }
 
 void ReportErrorWithDetail(quint16 code, const QString &detail)
 {
     ErrorReport report = ComposeErrorReport(code);
     report.detail = detail;
-    presentReport(report);
+    PresentReport(report);
 }
 
-void RegisterErrorFlag(bool *flag)
+void ReportMergeError(quint16 code, const MergePosition &position)
 {
-    registeredFlags().push_back(flag);
-}
-
-void UnregisterErrorFlag(bool *flag)
-{
-    auto &flags = registeredFlags();
-    flags.erase(std::remove(flags.begin(), flags.end(), flag), flags.end());
+    PresentReport(ComposeErrorReport(code, QString(), position));
 }
 
 ScopedErrorPresenter::ScopedErrorPresenter(ErrorPresenter presenter)

@@ -16,7 +16,8 @@ struct ErrorReport
     QString detail; // what the caller adds for the user (the field and what to type); may be empty
 };
 
-ErrorReport ComposeErrorReport(quint16 code, const QString &callerText = {});
+ErrorReport ComposeErrorReport(
+    quint16 code, const QString &callerText = {}, const MergePosition &position = {});
 
 // Shows one report to the user and returns when the user has seen it: the desktop program beeps
 // and shows its modal dialog, the command-line program prints a line, tests record it.
@@ -32,17 +33,17 @@ void PresentOnStandardError(const ErrorReport &report);
 // Installs the presenter and returns the one it replaces. Without one, reports go to stderr.
 ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
 
-// Looks the code up, hands the report to the presenter and raises the error flag of the
-// current answer store, also when presenting failed.
+// Looks the code up and hands the report on (PresentReport).
 void ReportError(quint16 code, const QString &callerText = {});
 // The same, with a sentence of the caller's shown below the message: which field it concerns
 // and what to type there.
 void ReportErrorWithDetail(quint16 code, const QString &detail);
+// The same, reported by a merge at `position` (message 2118 names it).
+void ReportMergeError(quint16 code, const MergePosition &position);
 
-// The answer store's error flag that ReportError raises: a store registers its flag while it
-// lives, and the one registered last is the current store.
-void RegisterErrorFlag(bool *flag);
-void UnregisterErrorFlag(bool *flag);
+// Keeps a report in the open message log (messagelog.h) to be shown when its job ends, or, with
+// no log open, hands it to the presenter now.
+void PresentReport(const ErrorReport &report);
 
 // Installs a presenter for the lifetime of a scope (a command, a test) and puts the previous
 // one back afterwards.

@@ -13,12 +13,6 @@ WorksheetGrid &Worksheets::grid(WorksheetKind kind)
     return TSchedList;
 }
 
-void Worksheets::saveOpenWindow(WorksheetKind kind)
-{
-    if (openWindows)
-        openWindows->SaveStringGrid(kind);
-}
-
 void Worksheets::clearToOneEmptyRow()
 {
     for (WorksheetGrid *grid : {&KSchedList, &ASchedList, &TSchedList}) {

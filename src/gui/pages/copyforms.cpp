@@ -5,6 +5,7 @@
 #include "case/casedocument.h"
 #include "common/userdialogs.h"
 #include "messages/commandaborted.h"
+#include "messages/messagelog.h"
 #include "messages/reporterror.h"
 #include "multipledialog.h"
 #include "pagehost.h"
@@ -98,11 +99,13 @@ void CopyForms::DeleteForm(int tag)
     if (!m_host.dialogs().askYesNo(
             m_window, QStringLiteral("Are You Sure You Want To Delete the selected Form?")))
         return;
+    // The messages of the calculation come when the page that follows is shown.
+    MessageLog messages;
     DeleteFormCopy(m_host.document().store(), *form, copy);
     // The deleted copy's controls are dropped, never stored over the copy that moved down.
     m_pages.ClearPage();
     m_pages.forgetCurrentPage();
-    m_host.document().calculate();
+    m_pages.recalculate();
     // A copy in use is shown, never the blank spare: typing there would go out of sight into a
     // copy that no list offers. With no copy left, the case's first page is shown.
     const int remaining = m_host.document().store().counter(form->counter);

@@ -15,6 +15,9 @@ public:
 
     virtual CaseDocument &document() = 0;
     virtual UserDialogs &dialogs() = 0;
+    // Puts the rows of an open worksheet window into the case: a calculation reads the case
+    // only, so whoever starts one brings them there first.
+    virtual void saveOpenWorksheet() = 0;
 
     // Selects the navigation tree's item of that name; an empty name leaves the selection.
     virtual void selectTreeItem(const QString &name) = 0;

@@ -9,6 +9,7 @@
 #include "common/busycursor.h"
 #include "common/commandboundary.h"
 #include "common/userdialogs.h"
+#include "messages/messagelog.h"
 #include "messages/reporterror.h"
 #include "pagebinding.h"
 #include "pagecontrols.h"
@@ -364,11 +365,17 @@ void PageScreen::CompleteCalculation(bool componentTransfer)
 {
     if (componentTransfer)
         Components2Answers();
-    {
-        BusyCursor busy;
-        m_host.document().calculate();
-    }
+    // The messages of the run come when the page shows its outcome, with the default cursor.
+    MessageLog messages;
+    recalculate();
     Answers2Components();
+}
+
+void PageScreen::recalculate()
+{
+    m_host.saveOpenWorksheet();
+    BusyCursor busy;
+    m_host.document().calculate();
 }
 
 void PageScreen::CompleteCalc()

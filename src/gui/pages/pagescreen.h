@@ -55,8 +55,11 @@ public:
     void Components2Answers();
     void Answers2Components();
 
-    // Stores the page when asked, calculates the case and refills the page.
+    // Stores the page when asked, calculates the case and refills the page; the messages of the
+    // run are shown after that.
     void CompleteCalculation(bool componentTransfer);
+    // Calculates the case under the busy cursor, with the rows of an open worksheet window.
+    void recalculate();
     // The recalculation command: store, calculate, refill, update the menus.
     void CompleteCalc();
     // Recalculates, then rebuilds the shown page from its screen file.

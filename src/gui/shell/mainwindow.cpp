@@ -1,13 +1,11 @@
 #include "mainwindow.h"
 
-#include "window/clientfilename.h"
-#include "window/mainwindowsizing.h"
 #include "answers/pagenavigation.h"
-#include "common/busycursor.h"
 #include "casefile.h"
 #include "commandactions.h"
 #include "commandbars.h"
 #include "common/commandboundary.h"
+#include "common/userdialogs.h"
 #include "filecommands.h"
 #include "helpcommands.h"
 #include "mainmenus.h"
@@ -19,8 +17,10 @@
 #include "printcommands.h"
 #include "updatecheck.h"
 #include "updatesite.h"
-#include "common/userdialogs.h"
 #include "userfolders.h"
+#include "window/clientfilename.h"
+#include "window/mainwindowsizing.h"
+#include "worksheets/worksheetwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -73,7 +73,6 @@ TfrmMain::TfrmMain(const Folders &folders, UserDialogs &dialogs, QWidget *parent
         QApplication::beep();
         dialogs.showReport(report);
     })
-    , m_previousBusyCursor(SetBusyCursorHook(ShowBusyCursor))
     , m_folders(folders)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -91,7 +90,6 @@ TfrmMain::~TfrmMain()
     // The page's controls go before the case they show.
     m_pages->stopHandlingEvents();
     delete takeCentralWidget();
-    SetBusyCursorHook(m_previousBusyCursor);
 }
 
 void TfrmMain::buildLayout()
@@ -447,6 +445,13 @@ void TfrmMain::DisplayAccountingWorksheet()
 void TfrmMain::DisplayTimeWorksheet()
 {
     DisplayWorksheet(WorksheetKind::Time, *this, this);
+}
+
+void TfrmMain::saveOpenWorksheet()
+{
+    // A worksheet window is modal, so at most one is open, as a child of this window.
+    if (auto *window = findChild<TfrmWorksheet *>(QString(), Qt::FindDirectChildrenOnly))
+        window->SaveStringGrid();
 }
 
 void TfrmMain::recalculateAfterWorksheet()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calc/calculate.h"
 #include "case/casedocument.h"
 #include "commandwindow.h"
 #include "documents/wordprocessor.h"
@@ -44,6 +43,7 @@ public:
     // PageHost
     CaseDocument &document() override { return m_document; }
     UserDialogs &dialogs() override { return m_dialogs; }
+    void saveOpenWorksheet() override;
     void selectTreeItem(const QString &name) override;
     void showToolBar() override;
     void showOverrideCommands(bool overrideShown, bool cancelShown) override;
@@ -126,7 +126,6 @@ private:
 
     UserDialogs &m_dialogs;
     ScopedErrorPresenter m_presenter;
-    BusyCursorHook m_previousBusyCursor;
     Folders m_folders;
     Settings m_settings;
     CaseDocument m_document;

@@ -17,6 +17,6 @@ public:
 };
 
 // Shows the worksheet window of `kind` modally over `parent` and returns when it has closed
-// (its rows copied back into the host's grid and the case recalculated). While it is open it is
-// the grids' open window, so a calculation or a save first takes its rows.
+// (its rows copied back into the host's grid and the case recalculated). The window is a child
+// of `parent`, where the parent finds it to put its rows into the case before a calculation.
 void DisplayWorksheet(WorksheetKind kind, WorksheetHost &host, QWidget *parent);

@@ -1,11 +1,11 @@
 #include "worksheetwindow.h"
 
-#include "messages/commandaborted.h"
-#include "messages/reporterror.h"
-#include "pages/pagecontrols.h"
 #include "common/commandboundary.h"
 #include "common/dialogfont.h"
 #include "common/userdialogs.h"
+#include "messages/commandaborted.h"
+#include "messages/reporterror.h"
+#include "pages/pagecontrols.h"
 #include "worksheetentrypanel.h"
 #include "worksheetgridview.h"
 #include "worksheethost.h"
@@ -87,11 +87,6 @@ TfrmWorksheet::TfrmWorksheet(const WorksheetDesign &design, WorksheetHost &host,
 
     connect(qApp, &QApplication::focusChanged, this, &TfrmWorksheet::onFocusChanged);
 
-    // From here on a calculation or a save takes this window's rows first.
-    Worksheets &grids = m_host.worksheets();
-    m_previousOpenWindow = grids.openWindows;
-    grids.openWindows = this;
-
     FormCreate();
 }
 
@@ -100,9 +95,6 @@ TfrmWorksheet::~TfrmWorksheet()
     // The dialog below this class hides itself as it goes, which moves the focus: the handler
     // must not run on a window that is already half gone.
     disconnect(qApp, &QApplication::focusChanged, this, &TfrmWorksheet::onFocusChanged);
-    Worksheets &grids = m_host.worksheets();
-    if (grids.openWindows == this)
-        grids.openWindows = m_previousOpenWindow;
 }
 
 void TfrmWorksheet::buildNavigator()
@@ -343,12 +335,6 @@ void TfrmWorksheet::SaveStringGrid()
             throw std::logic_error("the worksheet has another number of columns than its window");
         target = rows();
     });
-}
-
-void TfrmWorksheet::SaveStringGrid(WorksheetKind kind)
-{
-    if (kind == m_design.kind)
-        SaveStringGrid();
 }
 
 // The entry: the panel shows the selected row, and each exit from a field saves it back.

@@ -21,8 +21,9 @@ class WorksheetModel;
 // The design the three worksheet windows share: a navigator bar, an entry panel that shows and
 // edits the selected row, and a read-only grid over the window's copy of the worksheet (a model
 // shown in a table view). The window edits its copy; the host's grid gets the rows at each saved
-// entry, when a calculation or the client file writer asks, and when the window closes.
-class TfrmWorksheet : public QDialog, public WorksheetWindows
+// entry, when the window closes, and before the main window starts a calculation (a save and a
+// print begin with one): the case never asks a window for them.
+class TfrmWorksheet : public QDialog
 {
     Q_OBJECT
 
@@ -43,10 +44,8 @@ public:
     bool CreationFlag = false; // set while FormShow fills the panel with the first row
     bool WorksheetNeedsUpdating = false; // the panel holds an edit not yet saved into the grid
 
-    // WorksheetWindows: the calculation and the client file writer take the rows first.
-    void SaveStringGrid(WorksheetKind kind) override;
-
     void LoadStringGrid();
+    // Puts the window's rows into the host's grid.
     void SaveStringGrid();
     // False when a field holds a figure or date that cannot be read, or a text longer than the
     // papers print: nothing is stored, the field is marked and the user told, and its text
@@ -126,7 +125,6 @@ private:
     const WorksheetDesign &m_design;
     WorksheetHost &m_host;
     WorksheetModel *m_model = nullptr;
-    WorksheetWindows *m_previousOpenWindow = nullptr;
     bool m_closeEvenIfRefused = false; // the modal run is over: close whatever the panel holds
     bool m_shown = false;
     bool m_closing = false;
