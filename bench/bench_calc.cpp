@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Tolvane5;
+
 namespace {
 
 void BM_CalculateExample(benchmark::State &state)

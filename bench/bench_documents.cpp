@@ -24,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Tolvane5;
+
 namespace {
 
 const QString kHeader

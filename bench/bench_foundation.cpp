@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Tolvane5;
+
 namespace {
 
 void BM_CreateStore(benchmark::State &state)

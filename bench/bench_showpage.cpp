@@ -23,6 +23,8 @@
 
 #include <memory>
 
+using namespace Tolvane5;
+
 namespace {
 
 // No dialog is expected while pages are shown; a failure ends the benchmark with its text.

@@ -4,6 +4,8 @@
 #include "answers/casedata.h"
 #include "calc/calculate.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 const QString kX = QStringLiteral("X");
@@ -100,3 +102,5 @@ void BuildStressCase(CaseData &theCase)
 {
     BuildScaledCase(theCase, 1700, 1000, 1000);
 }
+
+} // namespace Tolvane5

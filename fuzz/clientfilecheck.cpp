@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr quint16 kUnreadableFile = 33010;
@@ -235,3 +237,5 @@ QString CheckClientFileInput(QByteArrayView bytes, TAnswer &first, TAnswer &seco
     resetStore(second);
     return fault;
 }
+
+} // namespace Tolvane5

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace Tolvane5;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     // Two stores for the whole run: the check leaves them fresh after each input.

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace Tolvane5;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     AbortOnFault(CheckSettingsInput(QByteArrayView(data, qsizetype(size))));

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace Tolvane5 {
+
 class TAnswer;
 
 // The properties the fuzz targets check, one function per target. Each takes one input and
@@ -38,3 +40,5 @@ QString CheckPageDataInput(QByteArrayView bytes);
 // template marker left, and with no control word that neither the template nor the program put
 // there. `store` must be a fresh store; the answers set in it are put back afterwards.
 QString CheckMergeInput(QByteArrayView bytes, TAnswer &store);
+
+} // namespace Tolvane5

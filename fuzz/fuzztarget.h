@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace Tolvane5 {
+
 // A property that failed is a finding like a crash: libFuzzer saves the input when the target
 // aborts.
 inline void AbortOnFault(const QString &fault)
@@ -14,3 +16,5 @@ inline void AbortOnFault(const QString &fault)
     std::fprintf(stderr, "property failed: %s\n", fault.toLocal8Bit().constData());
     std::abort();
 }
+
+} // namespace Tolvane5

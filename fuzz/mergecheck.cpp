@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <array>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr char16_t kKinds[] = u"*<$#+@%&^";
@@ -239,3 +241,5 @@ QString CheckMergeInput(QByteArrayView bytes, TAnswer &store)
     store.PAnsw->resetList(input.page, 0);
     return fault;
 }
+
+} // namespace Tolvane5

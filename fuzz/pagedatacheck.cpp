@@ -4,6 +4,8 @@
 #include "convert/textcodec.h"
 #include "documents/pagedatafile.h"
 
+namespace Tolvane5 {
+
 QString CheckPageDataInput(QByteArrayView bytes)
 {
     const QString text = DecodeWindows1252(bytes.data(), bytes.size());
@@ -17,3 +19,5 @@ QString CheckPageDataInput(QByteArrayView bytes)
         return QStringLiteral("CR LF and LF line ends read differently");
     return {};
 }
+
+} // namespace Tolvane5

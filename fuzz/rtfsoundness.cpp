@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+namespace Tolvane5 {
+
 QString RtfSoundnessFault(const QByteArray &bytes)
 {
     if (!bytes.startsWith("{\\rtf"))
@@ -85,3 +87,5 @@ QHash<QString, int> ControlWordCounts(QStringView rtf)
         counts.insert(it.key().toString(), it.value());
     return counts;
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+namespace Tolvane5 {
+
 // What every RTF document the program saves must be, whatever the answers held: one group that
 // opens at the start and closes at the very end, balanced on the way (escaped \{ \} and \\ are
 // text, not groups), and nothing but printable ASCII with CR LF line ends. Empty when sound,
@@ -18,3 +20,5 @@ QStringList MarkersIn(const QString &text);
 // before a line break as "par", which it means. The escapes of text, "\\", "\{" and "\}",
 // are no control words.
 QHash<QString, int> ControlWordCounts(QStringView rtf);
+
+} // namespace Tolvane5

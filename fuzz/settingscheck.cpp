@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace Tolvane5 {
+
 namespace {
 
 // The lines of a settings file besides its recent files: the eight of the classic list and the
@@ -61,3 +63,5 @@ QString CheckSettingsInput(QByteArrayView bytes)
         return QStringLiteral("reading settings reported %1 errors").arg(reports.count());
     return {};
 }
+
+} // namespace Tolvane5

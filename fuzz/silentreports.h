@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace Tolvane5 {
+
 // Keeps the codes of the reports made while it lives and shows none of them.
 class SilentReports
 {
@@ -18,3 +20,5 @@ private:
     QList<quint16> m_codes; // declared first: it outlives the presenter that fills it
     ScopedErrorPresenter m_scope;
 };
+
+} // namespace Tolvane5

@@ -78,6 +78,8 @@ def render(path, version, units_per_em, fallback, entries):
         "#include <algorithm>",
         "#include <iterator>",
         "",
+        "namespace Tolvane5 {",
+        "",
         "namespace {",
         "",
         f"// {len(entries)} BMP code points with their advances in font units, sorted by code point.",
@@ -104,6 +106,8 @@ def render(path, version, units_per_em, fallback, entries):
         "{",
         "    return kTable;",
         "}",
+        "",
+        "} // namespace Tolvane5",
         "// clang-format on",
         "",
     ]

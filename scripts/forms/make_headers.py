@@ -74,12 +74,14 @@ def answer_names():
         if match:
             maps[int(match.group(1))] = read_map(int(match.group(1)))
     lines = generated_notice("the answer maps (forms/maps/pageNN.tsv)")
+    lines += ["namespace Tolvane5 {", ""]
     lines += namespace("Caption", constants((n, i) for i, n in caption_names(maps)),
                        ["// The court caption, answers 0 to 3 of every page that has one."])
     for page, entries in maps.items():
         body = constants((e.name, e.index) for e in sorted(entries.values(),
                                                              key=lambda e: e.index))
         lines += namespace("Page%02d" % page, body, map_comments(page))
+    lines += ["} // namespace Tolvane5"]
     return "\n".join(lines).rstrip("\n") + "\n"
 
 
@@ -94,6 +96,8 @@ def layout_facts():
     lines = generated_notice("forms/layout.json")
     lines += [
         "#include <array>",
+        "",
+        "namespace Tolvane5 {",
         "",
         "// What every copy of a page holds and how tall its panel is while the page is shown.",
         "struct PageLayout",
@@ -124,6 +128,8 @@ def layout_facts():
         "inline constexpr std::array<int, %d> kKinPrintoutColumnTwips = %s;"
         % (len(printouts["kinColumnTwips"]), int_list(printouts["kinColumnTwips"])),
         "inline constexpr int kLinePrintoutLinesPerPage = %d;" % printouts["linesPerPage"],
+        "",
+        "} // namespace Tolvane5",
     ]
     return "\n".join(lines) + "\n"
 

@@ -1,17 +1,19 @@
 // Tolvane5, the desktop program: the main window over the case. Its one argument, when given,
 // is a client file to open, as the file manager hands it over.
 
+#include "common/qtuserdialogs.h"
 #include "settings/folders.h"
 #include "shell/applicationlook.h"
 #include "shell/mainwindow.h"
 #include "shell/programicon.h"
-#include "common/qtuserdialogs.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
+
+using namespace Tolvane5;
 
 using namespace Qt::StringLiterals;
 

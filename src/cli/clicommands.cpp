@@ -19,6 +19,8 @@
 #include <functional>
 #include <optional>
 
+namespace Tolvane5 {
+
 namespace {
 
 enum ExitStatus { Ran = 0, FileFailed = 1, UsageError = 2 };
@@ -291,3 +293,5 @@ int RunCliCommand(const QStringList &arguments)
     err().flush();
     return UsageError;
 }
+
+} // namespace Tolvane5

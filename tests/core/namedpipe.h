@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Tolvane5 {
+
 // A named pipe in a folder of its own, for the tests that prove no reader waits on one. A reader
 // that opened it would wait for a writer for ever: while the pipe lives, a watchdog opens its
 // other end every second, so such a reader gets an empty pipe and its test fails instead of
@@ -60,3 +62,5 @@ private:
     bool m_stop = false;
     std::thread m_watchdog;
 };
+
+} // namespace Tolvane5

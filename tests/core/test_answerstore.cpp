@@ -10,6 +10,8 @@
 
 #include <set>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(CopyCounter)

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -16,6 +16,8 @@
 
 #include <tuple>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -20,6 +20,8 @@
 #include <malloc.h>
 #endif
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 namespace {

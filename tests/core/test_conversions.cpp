@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 // Exact text of a real, so that a value one unit in the last place off still fails.

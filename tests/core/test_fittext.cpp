@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 // In 12-point Arial at 96 pixels per inch a digit is 1139/128 = 8.90 pixels wide and a blank

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QtTest>
 
+using namespace Tolvane5;
+
 // Advances of Liberation Sans Regular 2.1.5 in font units (2048 to the em), read from the font.
 class TestFontMetrics : public QObject
 {

@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -34,6 +34,8 @@
 
 #include <functional>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 namespace {

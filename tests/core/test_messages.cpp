@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 class TestMessages : public QObject

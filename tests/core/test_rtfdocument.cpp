@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 namespace {

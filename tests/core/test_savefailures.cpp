@@ -7,10 +7,10 @@
 
 #include "answers/casedata.h"
 #include "clientfile/clientfile.h"
-#include "files/savefile.h"
 #include "documents/pdfconversion.h"
 #include "documents/rtfdocument.h"
 #include "errorrecorder.h"
+#include "files/savefile.h"
 #include "richcase.h"
 #include "settings/folders.h"
 #include "settings/settings.h"
@@ -36,6 +36,8 @@
 #include <fcntl.h>
 #include <sys/syscall.h>
 #endif
+
+using namespace Tolvane5;
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,14 @@
 #include "convert/numberformat.h"
 #include "convert/textcodec.h"
-#include "files/textfile.h"
 #include "errorrecorder.h"
+#include "files/textfile.h"
 #include "settings/folders.h"
 #include "settings/settings.h"
 #include "testfiles.h"
 
 #include <QtTest>
+
+using namespace Tolvane5;
 
 using namespace Qt::StringLiterals;
 

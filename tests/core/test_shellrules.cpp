@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 class TestShellRules : public QObject

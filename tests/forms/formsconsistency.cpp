@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 namespace {
 
 QString where(int page, int index)
@@ -415,3 +417,5 @@ QStringList CheckCalculated(int page, const AnswerMap &map, const CalculatedAnsw
     }
     return problems;
 }
+
+} // namespace Tolvane5

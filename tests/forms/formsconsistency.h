@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Tolvane5 {
+
 // The consistency of a page's answer map, page screen and templates, and of the map with what
 // the calculations write. Each check returns the problems it finds, each naming the page and the
 // answer index, so a failing test says exactly what to mend.
@@ -62,3 +64,5 @@ CalculatedAnswers ProbeCalculatedAnswers();
 // Every answer a calculation writes is mapped as calculated (or as the user's answer that a
 // calculation empties), and every answer mapped as calculated is written by one.
 QStringList CheckCalculated(int page, const AnswerMap &map, const CalculatedAnswers &probe);
+
+} // namespace Tolvane5

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Tolvane5;
+
 namespace {
 
 const QString kSource = QStringLiteral(TOLVANE5_SOURCE_DIR);

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTest>
 
+namespace Tolvane5 {
+
 SaveChoice FakeDialogs::askToSaveChanges(QWidget *)
 {
     questions.append(QStringLiteral("Do You Want To Save Your Changes"));
@@ -152,3 +154,5 @@ void MarkKin(TAnswer &store, int column, int count)
         kin.setCell(column, row, QStringLiteral("X"));
     }
 }
+
+} // namespace Tolvane5

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/userdialogs.h"
 #include "pages/pagescreen.h"
 #include "settings/folders.h"
 #include "shell/mainwindow.h"
-#include "common/userdialogs.h"
 
 #include <QList>
 #include <QQueue>
@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace Tolvane5 {
 
 // The dialogs of the program answered by the test: each question takes the next answer queued
 // for it. A question without an answer is recorded as unexpected and answered with Cancel (or
@@ -99,3 +101,5 @@ T *PageControl(TfrmMain &window, const QString &name)
 
 // Marks `count` kin rows of the kin worksheet in one column, as the kin worksheet would.
 void MarkKin(TAnswer &store, int column, int count);
+
+} // namespace Tolvane5

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 class TestEntryHandling : public QObject

@@ -4,9 +4,9 @@
 
 #include "answers/answerstore.h"
 #include "clientfile/clientfile.h"
+#include "common/nameonlyiconprovider.h"
 #include "shell/filecommands.h"
 #include "shell/mainmenus.h"
-#include "common/nameonlyiconprovider.h"
 
 #include <QAction>
 #include <QDir>
@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QtTest>
+
+using namespace Tolvane5;
 
 using namespace Qt::StringLiterals;
 

@@ -18,6 +18,8 @@
 
 #include <cstdlib>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 class TestInstalledPages : public QObject

@@ -4,10 +4,10 @@
 #include "guitestsupport.h"
 
 #include "answers/answerstore.h"
+#include "common/errordialog.h"
 #include "settings/settings.h"
 #include "shell/commandactions.h"
 #include "shell/commandbars.h"
-#include "common/errordialog.h"
 #include "shell/mainmenus.h"
 #include "shell/navigationtree.h"
 
@@ -21,6 +21,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace Tolvane5;
 
 using namespace Qt::StringLiterals;
 

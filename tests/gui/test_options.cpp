@@ -24,6 +24,8 @@
 
 #include <stdexcept>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 namespace {

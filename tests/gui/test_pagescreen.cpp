@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 class TestPageScreen : public QObject

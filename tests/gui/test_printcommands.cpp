@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(UpdateCheck::Outcome)

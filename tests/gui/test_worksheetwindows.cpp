@@ -29,6 +29,8 @@
 
 #include <stdexcept>
 
+using namespace Tolvane5;
+
 using namespace Qt::StringLiterals;
 
 namespace {

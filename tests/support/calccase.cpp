@@ -2,6 +2,8 @@
 
 #include "answers/answerfields.h"
 
+namespace Tolvane5 {
+
 void CalcCase::set(int page, int index, const QString &text, int copy)
 {
     store().Page(page, copy).setText(index, text);
@@ -129,3 +131,5 @@ QString FirstDifference(const StoreSnapshot &before, const StoreSnapshot &after)
     }
     return {};
 }
+
+} // namespace Tolvane5

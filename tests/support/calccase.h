@@ -9,6 +9,8 @@
 
 #include <initializer_list>
 
+namespace Tolvane5 {
+
 // A case for the calculation tests, built through the API: answers by page, index and copy, and
 // worksheet rows added one at a time. A new case has one empty row in each worksheet; the first
 // row added takes its place, as a user's first entry would.
@@ -82,3 +84,5 @@ struct StoreSnapshot
 };
 StoreSnapshot TakeSnapshot(const TAnswer &store);
 QString FirstDifference(const StoreSnapshot &before, const StoreSnapshot &after);
+
+} // namespace Tolvane5

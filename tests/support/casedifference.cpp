@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace Tolvane5 {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -70,3 +72,5 @@ QString CaseDifference(const TAnswer &expected, const TAnswer &actual)
         difference = gridDifference("TSchedList", a.TSchedList, b.TSchedList);
     return difference;
 }
+
+} // namespace Tolvane5

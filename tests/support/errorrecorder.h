@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace Tolvane5 {
+
 // Records every report instead of showing it, for as long as it lives; the presenter that was
 // installed before comes back afterwards.
 class ErrorRecorder
@@ -27,3 +29,5 @@ private:
     QList<ErrorReport> m_reports; // declared first: it outlives the presenter that fills it
     ScopedErrorPresenter m_scope;
 };
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace Tolvane5 {
+
 namespace {
 
 void setAnswer(
@@ -91,3 +93,5 @@ void BuildRichCase(TAnswer &store, RichCaseNames names)
             {QStringLiteral("Drafting | review with ") + survivor, QStringLiteral("02/01/2024"),
                 QStringLiteral("2.25"), QStringLiteral("175.00")}});
 }
+
+} // namespace Tolvane5

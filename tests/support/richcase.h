@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Tolvane5 {
+
 class TAnswer;
 
 // Which names the rich case carries: only characters Windows-1252 holds (the file stays 8-bit),
@@ -12,3 +14,5 @@ enum class RichCaseNames { Windows1252Only, BeyondWindows1252 };
 // in the one-line form of a multi-line text and in the last answer of a list, non-ASCII names, and
 // rows in all three worksheets.
 void BuildRichCase(TAnswer &store, RichCaseNames names = RichCaseNames::BeyondWindows1252);
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+namespace Tolvane5 {
+
 QByteArray ReadBytes(const QString &path)
 {
     QFile file(path);
@@ -47,3 +49,5 @@ ScopedHome::~ScopedHome()
     else
         qunsetenv("HOME");
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+namespace Tolvane5 {
+
 // Small file helpers of the tests. They fail loudly (an empty result, a false) rather than
 // silently, so a test that depends on them shows where it went wrong.
 
@@ -33,3 +35,5 @@ private:
     QByteArray m_previous;
     bool m_hadPrevious = false;
 };
+
+} // namespace Tolvane5

@@ -5,13 +5,13 @@
 // It needs a real X server (scripts/docs/take-screenshots runs it under Xvfb) and a scratch
 // home folder: it starts the program as a first start would and never saves the case.
 
+#include "common/qtuserdialogs.h"
 #include "settings/folders.h"
 #include "shell/applicationlook.h"
 #include "shell/mainwindow.h"
 #include "shell/navigationtree.h"
 #include "shell/optioncommands.h"
 #include "shell/printcommands.h"
-#include "common/qtuserdialogs.h"
 #include "shell/selectedformsdialog.h"
 #include "worksheets/worksheetwindow.h"
 
@@ -33,6 +33,7 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using namespace Tolvane5;
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace Tolvane5 {
+
 // The totals of TAnswer by name, in declaration order, for listings. The copy counters have their
 // name table in copycounters.h.
 
@@ -34,3 +36,5 @@ inline constexpr std::array<NamedTotal, 19> kTotalFields = {{
     {u"TimeServiceTotal", &TAnswer::TimeServiceTotal},
     {u"TotalHours", &TAnswer::TotalHours},
 }};
+
+} // namespace Tolvane5

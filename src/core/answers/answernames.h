@@ -3,6 +3,8 @@
 // /usr/bin/python3 scripts/forms/make_forms.py; test_formsconsistency proves this file current.
 #pragma once
 
+namespace Tolvane5 {
+
 // The court caption, answers 0 to 3 of every page that has one.
 namespace Caption {
 inline constexpr int CourtCounty = 0;
@@ -2042,3 +2044,5 @@ inline constexpr int ReportDate = 40;
 inline constexpr int OtherDistributionWay = 41;
 inline constexpr int OtherDistribution = 42;
 } // namespace Page36
+
+} // namespace Tolvane5

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string>
 
+namespace Tolvane5 {
+
 AnswerIndexError::AnswerIndexError(int page, int copy, int index)
     : std::out_of_range("answer " + std::to_string(index) + " of page " + std::to_string(page)
         + " copy " + std::to_string(copy) + " is outside its list")
@@ -111,3 +113,5 @@ qint32 TAnswer::counter(CopyCounter which) const
 {
     return const_cast<TAnswer *>(this)->counter(which);
 }
+
+} // namespace Tolvane5

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace Tolvane5 {
+
 struct Worksheets;
 
 // The override flag of one answer: a calculation leaves an overridden answer's text alone.
@@ -186,3 +188,5 @@ private:
 };
 
 inline constexpr const char16_t *kProgramName = u"Tolvane5 Demo";
+
+} // namespace Tolvane5

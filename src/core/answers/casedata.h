@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace Tolvane5 {
+
 // One case: the answer store and the worksheet grids beside it. New and Open replace the store
 // whole; the old one goes before the new one is created.
 class CaseData
@@ -26,3 +28,5 @@ private:
     Worksheets m_worksheets;
     std::unique_ptr<TAnswer> m_store;
 };
+
+} // namespace Tolvane5

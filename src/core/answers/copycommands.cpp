@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 std::optional<MultiCopyForm> MultiCopyFormOfTag(int tag)
 {
     switch (tag) {
@@ -54,3 +56,5 @@ int PickerMaxCopy(const TAnswer &store, int page)
         return 0;
     return store.counter(counter) - 1;
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace Tolvane5 {
+
 class TAnswer;
 
 // What the copy commands do to the store. The three multi-copy forms (form 22.3, form 15.7 and
@@ -33,3 +35,5 @@ int DeleteFormCopy(TAnswer &store, const MultiCopyForm &form, int copy);
 // The highest copy number the copy picker lists for a page: its counter less one, 0 for a page
 // without a counter.
 int PickerMaxCopy(const TAnswer &store, int page);
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace Tolvane5 {
+
 // The copy counters of TAnswer: how many copies of a multi-copy or continuation page are in use.
 // TAnswer keeps them in one array indexed by CopyCounter; these are their names.
 
@@ -58,3 +60,5 @@ static_assert(
         return true;
     }(),
     "kCopyCounters lists the counters in the order of the enum");
+
+} // namespace Tolvane5

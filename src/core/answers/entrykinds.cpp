@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+namespace Tolvane5 {
+
 namespace {
 
 QString amountText(double value)
@@ -198,3 +200,5 @@ QString TodayText(const QDate &today)
 {
     return today.toString(QStringLiteral("M/d/yyyy"));
 }
+
+} // namespace Tolvane5

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace Tolvane5 {
+
 // What the Tag of a page control says about its answer, and the two forms of every answer: the
 // display form a control shows and the stored form the answer store keeps. An edit's Tag is
 // entry kind x 1000 + answer index; check boxes, radio buttons, memos and combo boxes carry the
@@ -81,3 +83,5 @@ QString CourtCaption(const QString &county);
 
 // The text Insert Today puts into a field: the short date, month/day/year.
 QString TodayText(const QDate &today);
+
+} // namespace Tolvane5

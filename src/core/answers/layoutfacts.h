@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace Tolvane5 {
+
 // What every copy of a page holds and how tall its panel is while the page is shown.
 struct PageLayout
 {
@@ -68,3 +70,5 @@ inline constexpr double kSuitScheduleColumnInches = 5.29;
 inline constexpr int kKinPrintoutPersonsPerPage = 21;
 inline constexpr std::array<int, 6> kKinPrintoutColumnTwips = {3600, 1500, 1000, 1740, 800, 1440};
 inline constexpr int kLinePrintoutLinesPerPage = 49;
+
+} // namespace Tolvane5

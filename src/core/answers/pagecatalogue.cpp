@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace Tolvane5 {
+
 namespace {
 
 using K = PageKind;
@@ -117,3 +119,5 @@ int PanelHeight(int page)
 {
     return kPageLayouts[checkedPage(page)].panelHeight;
 }
+
+} // namespace Tolvane5

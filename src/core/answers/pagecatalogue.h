@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 // The catalogue of the 40 page numbers: what each page is, how many answers each copy holds,
 // how it is opened, shown, counted and printed. Constant data; code walks it.
 
@@ -104,3 +106,5 @@ inline int TemplateNumber(int page, int copy)
 
 // The height the page panel gets for a page, also for pages never shown.
 int PanelHeight(int page);
+
+} // namespace Tolvane5

@@ -3,6 +3,8 @@
 #include "answerstore.h"
 #include "pagecatalogue.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 // Pages that step through their copies one by one with Prior and Next.
@@ -114,3 +116,5 @@ QString PickerLabel(const TAnswer &store, int page, int copy)
     const QString &text = store.Page(page, copy).text(answer);
     return rule.maxCharacters > 0 ? text.left(rule.maxCharacters) : text;
 }
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 class TAnswer;
 
 // Where Prior and Next lead from a page copy, when they are shown, and how the copy picker
@@ -24,3 +26,5 @@ int NextTag(int page, int copy);
 // The text that stands for copy `copy` of `page` in the copy picker; empty for pages without a
 // picker.
 QString PickerLabel(const TAnswer &store, int page, int copy);
+
+} // namespace Tolvane5

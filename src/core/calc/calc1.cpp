@@ -3,6 +3,8 @@
 #include "checkamountpairs.h"
 #include "pageroutines.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 const CheckAmountPair kPairs[] = {
@@ -32,3 +34,5 @@ void CalcForm14_0F(CalcContext &context)
     page.writeCaption(context.G);
     ApplyPairs(context, page, kPairs, PairTest::IsX, PairWrites::Guarded);
 }
+
+} // namespace Tolvane5

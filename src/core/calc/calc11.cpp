@@ -3,6 +3,8 @@
 #include "checkamountpairs.h"
 #include "pageroutines.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 const CheckAmountPair kPairs[] = {
@@ -41,3 +43,5 @@ void CalcForm22_2(CalcContext &context)
     }
     page.writeGuarded(Page11::ProbateJudge, context.G.text(Page00::ProbateJudge));
 }
+
+} // namespace Tolvane5

@@ -4,7 +4,11 @@
 #include "pageroutines.h"
 #include "pagewriter.h"
 
+namespace Tolvane5 {
+
 void CalcForm22_3(CalcContext &context, int copy)
 {
     PageWriter(context.store, 12, copy).writeCaption(context.G);
 }
+
+} // namespace Tolvane5

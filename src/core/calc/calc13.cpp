@@ -5,6 +5,8 @@
 #include "pageroutines.h"
 #include "settlementapplication.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 const CheckAmountPair kDistributions[] = {
@@ -56,3 +58,5 @@ void CalcForm22_4(CalcContext &context)
     page.write(Page13::Applicants, ClientNames(g));
     page.writeGuarded(Page13::ProbateJudge, g.text(Page00::ProbateJudge));
 }
+
+} // namespace Tolvane5

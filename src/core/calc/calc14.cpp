@@ -4,7 +4,11 @@
 #include "pageroutines.h"
 #include "schedulesheets.h"
 
+namespace Tolvane5 {
+
 void CalcMedical(CalcContext &context, int copy)
 {
     WriteScheduleSheet(context, Schedule::Medical, 14, copy, context.store.NoOfMedExps());
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 #include "pagewriter.h"
 #include "retainerwording.h"
 
+namespace Tolvane5 {
+
 void CalcRetainer_1(CalcContext &context)
 {
     const PageWriter page(context.store, 15);
@@ -21,3 +23,5 @@ void CalcRetainer_1(CalcContext &context)
     page.write(Page15::IAmOrWeAre, wording.pick(u"we are", u"I am"));
     page.write(Page15::AttorneyName, g.text(Page00::AttorneyName));
 }
+
+} // namespace Tolvane5

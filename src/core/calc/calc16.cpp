@@ -5,6 +5,8 @@
 #include "pagewriter.h"
 #include "retainerwording.h"
 
+namespace Tolvane5 {
+
 void CalcRetainer_2(CalcContext &context)
 {
     const PageWriter page(context.store, 16);
@@ -20,3 +22,5 @@ void CalcRetainer_2(CalcContext &context)
     page.writeGuarded(Page16::SigningClient, g.text(Page00::ClientName));
     page.writeGuarded(Page16::SecondSigningClient, g.text(Page00::SecondClientName));
 }
+
+} // namespace Tolvane5

@@ -3,6 +3,8 @@
 #include "pageroutines.h"
 #include "personlists.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr int kPersonsOnBack = 2; // on the back of the form, page 2
@@ -20,3 +22,5 @@ void CalcForm14_0KinCont(CalcContext &context, int copy)
         {KinColumn::Form14_0Kin, kPersonsPerSheet * copy + kPersonsOnBack, kPersonsPerSheet,
             Page18::Person1Name, kPersonWithAmount});
 }
+
+} // namespace Tolvane5

@@ -3,6 +3,8 @@
 #include "pageroutines.h"
 #include "personlists.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr int kPersonsOnBack = 2;
@@ -34,3 +36,5 @@ void CalcForm14_0B(CalcContext &context)
     page.write(Page02::Applicants, ClientNames(g));
     page.writeGuarded(Page02::ProbateJudge, g.text(Page00::ProbateJudge));
 }
+
+} // namespace Tolvane5

@@ -6,6 +6,8 @@
 #include "pageroutines.h"
 #include "pagewriter.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 // The attorney's particulars, from the general information.
@@ -36,3 +38,5 @@ void CalcApplicationAttyFee(CalcContext &context)
     for (const auto &[answer, general] : kAttorney)
         page.write(answer, g.text(general));
 }
+
+} // namespace Tolvane5

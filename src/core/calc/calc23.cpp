@@ -6,6 +6,8 @@
 #include "pageroutines.h"
 #include "pagewriter.h"
 
+namespace Tolvane5 {
+
 void CalcEntryAttyFees(CalcContext &context)
 {
     const PageWriter page(context.store, 23);
@@ -16,3 +18,5 @@ void CalcEntryAttyFees(CalcContext &context)
     page.writeGuarded(Page23::Fee, TrimBlanks(Float2Dollar(context.store.TimeServiceTotal)));
     page.writeGuarded(Page23::ProbateJudge, UpperAscii(g.text(Page00::ProbateJudge)));
 }
+
+} // namespace Tolvane5

@@ -4,9 +4,13 @@
 #include "pageroutines.h"
 #include "pagewriter.h"
 
+namespace Tolvane5 {
+
 void CalcForm14_4(CalcContext &context)
 {
     const PageWriter page(context.store, 26);
     page.writeCaption(context.G);
     page.writeGuarded(Page26::ProbateJudge, UpperAscii(context.G.text(Page00::ProbateJudge)));
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 #include "pageroutines.h"
 #include "pagewriter.h"
 
+namespace Tolvane5 {
+
 void CalcForm15_7(CalcContext &context, int copy)
 {
     const PageWriter page(context.store, 27, copy);
@@ -11,3 +13,5 @@ void CalcForm15_7(CalcContext &context, int copy)
     page.write(Page27::Applicants, ClientNames(context.G));
     page.writeGuarded(Page27::ProbateJudge, context.G.text(Page00::ProbateJudge));
 }
+
+} // namespace Tolvane5

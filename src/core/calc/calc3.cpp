@@ -3,7 +3,11 @@
 #include "pageroutines.h"
 #include "personlists.h"
 
+namespace Tolvane5 {
+
 void CalcForm14_1(CalcContext &context, int copy)
 {
     WriteWaiverNames(context, PageWriter(context.store, 3, copy), KinColumn::Form14_1);
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 #include "pageroutines.h"
 #include "pagewriter.h"
 
+namespace Tolvane5 {
+
 void CalcCPID(CalcContext &context, int copy)
 {
     const PageWriter page(context.store, 32, copy);
@@ -13,3 +15,5 @@ void CalcCPID(CalcContext &context, int copy)
     page.writeGuarded(Page32::SheetNumber, QString::number(copy + 1));
     page.writeGuarded(Page32::SheetCount, QString::number(context.store.NoOfCPID()));
 }
+
+} // namespace Tolvane5

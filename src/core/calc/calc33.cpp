@@ -3,7 +3,11 @@
 #include "pageroutines.h"
 #include "settlementapplication.h"
 
+namespace Tolvane5 {
+
 void CalcForm22_5F(CalcContext &context)
 {
     WriteSettlementApplicationFront(context, PageWriter(context.store, 33));
 }
+
+} // namespace Tolvane5

@@ -3,6 +3,8 @@
 #include "checkamountpairs.h"
 #include "pageroutines.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 const CheckAmountPair kPairs[] = {
@@ -39,3 +41,5 @@ void CalcForm22_6(CalcContext &context)
     }
     page.writeGuarded(Page35::ProbateJudge, context.G.text(Page00::ProbateJudge));
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 #include "pageroutines.h"
 #include "settlementapplication.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 const CheckAmountPair kDistributions[] = {
@@ -44,3 +46,5 @@ void CalcForm22_7(CalcContext &context)
     page.write(Page36::Applicants, ClientNames(g));
     page.writeGuarded(Page36::ProbateJudge, g.text(Page00::ProbateJudge));
 }
+
+} // namespace Tolvane5

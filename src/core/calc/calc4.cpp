@@ -5,6 +5,8 @@
 #include "pageroutines.h"
 #include "personlists.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 const CheckAmountPair kPairs[] = {
@@ -48,3 +50,5 @@ void CalcForm14_2F(CalcContext &context, int copy)
         {KinColumn::Form14_2, kPersonsPerSheet * copy - (kPersonsPerSheet - kFrontPersons),
             kPersonsPerSheet, Page20::Person1Name, kPersonWithAmount});
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 #include "pageroutines.h"
 #include "pagewriter.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 // Each finding's box and its text.
@@ -29,3 +31,5 @@ void CalcForm14_2B(CalcContext &context)
     page.write(Page05::AttorneyRegistration, g.text(Page00::AttorneyRegistration));
     page.writeGuarded(Page05::ProbateJudge, g.text(Page00::ProbateJudge));
 }
+
+} // namespace Tolvane5

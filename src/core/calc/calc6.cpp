@@ -4,6 +4,8 @@
 #include "pageroutines.h"
 #include "personlists.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr int kFrontPersons = 7;
@@ -57,3 +59,5 @@ void CalcForm14_3F(CalcContext &context, int copy)
         {KinColumn::Form14_3, kPersonsPerSheet * copy - (kPersonsPerSheet - kFrontPersons),
             kPersonsPerSheet, Page21::Person1Name, kNameAndAmount});
 }
+
+} // namespace Tolvane5

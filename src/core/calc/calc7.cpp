@@ -4,6 +4,8 @@
 #include "pageroutines.h"
 #include "pagewriter.h"
 
+namespace Tolvane5 {
+
 void CalcForm14_3B(CalcContext &context)
 {
     const PageWriter page(context.store, 7);
@@ -11,3 +13,5 @@ void CalcForm14_3B(CalcContext &context)
     page.writeGuarded(Page07::AttorneyRegistration, context.G.text(Page00::AttorneyRegistration));
     page.writeGuarded(Page07::ProbateJudge, context.G.text(Page00::ProbateJudge));
 }
+
+} // namespace Tolvane5

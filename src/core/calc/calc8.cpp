@@ -3,7 +3,11 @@
 #include "pageroutines.h"
 #include "settlementapplication.h"
 
+namespace Tolvane5 {
+
 void CalcForm22_0F(CalcContext &context)
 {
     WriteSettlementApplicationFront(context, PageWriter(context.store, 8));
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 #include "pageroutines.h"
 #include "settlementapplication.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 const CheckAmountPair kPairs[] = {
@@ -31,3 +33,5 @@ void CalcForm22_0B(CalcContext &context)
     WriteSettlementApplicationBack(context, page);
     ApplyPairs(context, page, kDepositPairs, PairTest::IsX, PairWrites::Guarded);
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 #include "answers/layoutfacts.h"
 #include "documents/fittext.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 const QString kX = QStringLiteral("X");
@@ -96,3 +98,5 @@ QString UpperAscii(const QString &text)
     }
     return upper;
 }
+
+} // namespace Tolvane5

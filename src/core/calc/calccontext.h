@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+namespace Tolvane5 {
+
 // One run of the calculation: the store, its worksheets, the general information page, and what
 // a run works out once and several routines share (the persons marked for each form, the printed
 // lines of the schedules). Nothing is kept from one run to the next.
@@ -52,3 +54,5 @@ QString ClientNames(const AnswerList &g);
 
 // Upper case that maps only a to z, so names keep their other characters as typed.
 QString UpperAscii(const QString &text);
+
+} // namespace Tolvane5

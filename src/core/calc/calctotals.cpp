@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 namespace {
 
 // One page counter: how many pages a list needs, and the copies of its page that the store keeps.
@@ -179,3 +181,5 @@ void CalcTotals(CalcContext &context)
     }
     CalcTimeTotals(context);
 }
+
+} // namespace Tolvane5

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Tolvane5 {
+
 class CalcContext;
 
 // The first step of every calculation: the totals of the accounting by category, the net
@@ -19,3 +21,5 @@ int TotalForm14_3Pages(CalcContext &context);
 int TotalForm22_1Pages(CalcContext &context);
 int TotalMedPages(CalcContext &context);
 int TotalSuitPages(CalcContext &context);
+
+} // namespace Tolvane5

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 namespace {
 
 struct CalculationStep
@@ -89,3 +91,5 @@ void Calculate(TAnswer &store)
             step.perCopy(context, copy);
     }
 }
+
+} // namespace Tolvane5

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Tolvane5 {
+
 class TAnswer;
 
 // Recalculates the whole case in a fixed order: the totals and page counts, then every
@@ -11,3 +13,5 @@ class TAnswer;
 // of when that command ends (messages/messagelog.h). The store's error flag says afterwards
 // whether any step after the totals and page counts reported something.
 void Calculate(TAnswer &store);
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include "convert/conversions.h"
 
+namespace Tolvane5 {
+
 QString DollarsOf(double amount)
 {
     return Float2Dollar(amount);
@@ -24,3 +26,5 @@ void ApplyPairs(CalcContext &context, const PageWriter &page,
         }
     }
 }
+
+} // namespace Tolvane5

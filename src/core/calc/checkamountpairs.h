@@ -6,6 +6,8 @@
 #include <array>
 #include <span>
 
+namespace Tolvane5 {
+
 // Check-and-amount pairs: a check box answer followed by the answers it switches on. When the
 // box passes its test each answer gets its value; when it does not, each is emptied.
 
@@ -50,3 +52,5 @@ QString AmountOf(CalcContext &context)
 {
     return DollarsOf(context.store.*Field);
 }
+
+} // namespace Tolvane5

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Tolvane5 {
+
 class CalcContext;
 
 // The calculation routine of every calculated page. A per-copy routine takes the copy number.
@@ -38,3 +40,5 @@ void CalcApplicationAttyFee(CalcContext &context);
 void CalcEntryAttyFees(CalcContext &context);
 void CalcForm15_7(CalcContext &context, int copy);
 void CalcCPID(CalcContext &context, int copy);
+
+} // namespace Tolvane5

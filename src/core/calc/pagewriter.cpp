@@ -3,6 +3,8 @@
 #include "calccontext.h"
 #include "convert/conversions.h"
 
+namespace Tolvane5 {
+
 PageWriter::PageWriter(TAnswer &store, int page, int copy)
     : m_answers(store.Page(page, copy))
 { }
@@ -47,3 +49,5 @@ void PageWriter::writeCaption(const AnswerList &g) const
     write(Caption::CaptionName, UpperAscii(g.text(Page00::CaptionName)));
     write(Caption::CaptionMatter, UpperAscii(g.text(Page00::CaptionMatter)));
 }
+
+} // namespace Tolvane5

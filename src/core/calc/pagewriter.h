@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 // The answers of one page copy as a calculation writes them: plain writes, guarded writes that
 // leave an overridden answer alone, amounts as Float2Dollar texts, and the caption. Calculations
 // name the answers as the answer maps do (answernames.h: Page01::TotalSettlement).
@@ -38,3 +40,5 @@ public:
 private:
     AnswerList m_answers;
 };
+
+} // namespace Tolvane5

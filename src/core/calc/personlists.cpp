@@ -1,5 +1,7 @@
 #include "personlists.h"
 
+namespace Tolvane5 {
+
 int WritePersons(
     CalcContext &context, const PageWriter &page, const PersonSlots &list, PairWrites writes)
 {
@@ -57,3 +59,5 @@ void WriteWaiverNames(CalcContext &context, const PageWriter &page, int markColu
         {markColumn, kNamesPerCopy * page.copy(), kNamesPerCopy, Page03::Signer1, kNameOnly},
         PairWrites::Guarded);
 }
+
+} // namespace Tolvane5

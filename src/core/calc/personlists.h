@@ -6,6 +6,8 @@
 
 #include <span>
 
+namespace Tolvane5 {
+
 // Lists of persons from the kin worksheet: the rows marked "X" in a form's column, numbered 0, 1,
 // 2 in grid order, placed slot by slot on a page.
 
@@ -47,3 +49,5 @@ void WriteListSheet(CalcContext &context, const PageWriter &page, int sheetNumbe
 // A waiver and consent (forms 14.1 and 22.1): 34 names to a copy, each guarded, so an overridden
 // name keeps its place.
 void WriteWaiverNames(CalcContext &context, const PageWriter &page, int markColumn);
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 // The retainer agreement speaks for one client or two: G[24], the second client, decides.
 struct RetainerWording
 {
@@ -12,3 +14,5 @@ struct RetainerWording
         return QString::fromUtf16(twoClients ? plural : singular);
     }
 };
+
+} // namespace Tolvane5

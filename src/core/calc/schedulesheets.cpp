@@ -2,6 +2,8 @@
 
 #include "pagewriter.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 // The medical (page 14) and the suit schedule (page 17) hold their lines alike: line n's text and
@@ -44,3 +46,5 @@ void WriteScheduleSheet(CalcContext &context, Schedule schedule, int page, int c
         }
     }
 }
+
+} // namespace Tolvane5

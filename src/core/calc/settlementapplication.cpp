@@ -2,6 +2,8 @@
 
 #include "convert/conversions.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 // The applications of a minor (pages 8 and 9) and of an adult ward (pages 33 and 34) hold these
@@ -87,3 +89,5 @@ QString AmountLessAmount(const PageWriter &page, int minuend, int subtrahend)
 {
     return Float2Dollar(Str2Float_2(page.text(minuend)) - Str2Float_2(page.text(subtrahend)));
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 #include "checkamountpairs.h"
 #include "pagewriter.h"
 
+namespace Tolvane5 {
+
 // What the applications to settle the claim of a minor (form 22.0) and of an adult ward (form
 // 22.5) have in common: the same answers on their fronts and backs.
 
@@ -17,3 +19,5 @@ void WriteSettlementApplicationBack(CalcContext &context, const PageWriter &page
 // Float2Dollar of one amount answer of the page less another, each read with Str2Float_2; the
 // reports of distribution (forms 22.4 and 22.7) compute their balances this way.
 QString AmountLessAmount(const PageWriter &page, int minuend, int subtrahend);
+
+} // namespace Tolvane5

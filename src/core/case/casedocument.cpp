@@ -2,6 +2,8 @@
 
 #include "calc/calculate.h"
 
+namespace Tolvane5 {
+
 CaseDocument::CaseDocument(QObject *parent)
     : QObject(parent)
 { }
@@ -45,3 +47,5 @@ void CaseDocument::noteSaved(const QString &fileName)
     setModified(false);
     emit saved(m_fileName);
 }
+
+} // namespace Tolvane5

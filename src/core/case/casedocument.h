@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+namespace Tolvane5 {
+
 // The open case: its answers and worksheets, the file it belongs to and whether it has changes
 // not yet saved. Whatever changes the case goes through here, and the signals tell the rest of
 // the program (the menus, the caption, the panels to come) that it did, so nobody has to be
@@ -55,3 +57,5 @@ private:
     QString m_fileName;
     bool m_modified = false;
 };
+
+} // namespace Tolvane5

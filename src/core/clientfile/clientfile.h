@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace Tolvane5 {
+
 class TAnswer;
 
 // The client file (*.tl5): the whole case as plain text, one item per line, meaning given by
@@ -52,3 +54,5 @@ QString SaveClientFile(const QString &path, TAnswer &store);
 // and the answers and cells taken from it). A file larger than LargestClientFileSize(), which no
 // save writes, is refused unread, as is anything that is not a regular file.
 ClientFileOpenResult OpenClientFile(const QString &path, TAnswer &store);
+
+} // namespace Tolvane5

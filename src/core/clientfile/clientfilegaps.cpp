@@ -3,6 +3,8 @@
 #include "clientfilelayout.h"
 #include "convert/numberformat.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 QString grouped(qint64 number)
@@ -104,3 +106,5 @@ QString ClientFileGaps::shortened() const
         what += (what.isEmpty() ? QString() : QStringLiteral("; ")) + m_rowsCut;
     return what;
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 // What a read of a client file could not take as the file holds it: where the file ended before
 // the end its own counts announce, and the texts and rows cut to the limits of textlimits.h.
 // Each gap is described in words for the user.
@@ -42,3 +44,5 @@ private:
 
 // "the kin worksheet", as the user knows it.
 QString WorksheetName(WorksheetKind kind);
+
+} // namespace Tolvane5

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace Tolvane5 {
+
 // The fixed lines and the order of sections that the writer and the reader of client files share.
 
 inline constexpr QLatin1StringView kPageCountsMarker {"***** Page Counts"};
@@ -39,3 +41,5 @@ inline constexpr std::array<WorksheetSection, 3> kWorksheetSections = {{
     {WorksheetKind::Kin, QLatin1StringView("Kin Worksheet - ***************"), KinColumn::Count},
     {WorksheetKind::Time, QLatin1StringView("Time Worksheet - ***************"), TimeColumn::Count},
 }};
+
+} // namespace Tolvane5

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <optional>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr quint16 kUnreadableFile = 33010;
@@ -275,3 +277,5 @@ ClientFileOpenResult OpenClientFile(const QString &path, TAnswer &store)
     }
     return ReadClientFileText(text, store, path);
 }
+
+} // namespace Tolvane5

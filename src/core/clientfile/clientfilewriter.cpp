@@ -8,6 +8,8 @@
 #include "textlimits.h"
 #include "worksheets/worksheets.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 class LineWriter
@@ -82,3 +84,5 @@ QString SaveClientFile(const QString &path, TAnswer &store)
 {
     return SaveFileContents(path, WriteClientFile(store), KeepBackup::Yes);
 }
+
+} // namespace Tolvane5

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 static_assert(
     kLongestLineText == 283 && kLongestMemoText == 22640 && kLongestDescriptionText == 5254);
 
@@ -149,3 +151,5 @@ QString TooLongTextMessage(const QString &fieldName, int longest, qsizetype leng
         .arg(fieldName, GroupThousands(QString::number(longest)),
             GroupThousands(QString::number(length)));
 }
+
+} // namespace Tolvane5

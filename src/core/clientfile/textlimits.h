@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 // How long a text of a case may be and how many rows a worksheet may hold: no more than a court
 // paper prints. Typing is refused beyond these limits, a client file's text is cut to them, and
 // the answer store holds every text it is given to them, so a calculation that copies a name
@@ -67,3 +69,5 @@ qint64 LargestClientFileSize();
 // The sentence that tells the user why a text was not taken, for the field labelled `fieldName`:
 // Name of the decedent: at most 283 characters fit on a court paper; the text has 300.
 QString TooLongTextMessage(const QString &fieldName, int longest, qsizetype length);
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Tolvane5 {
+
 namespace {
 
 bool isSignOrGrouping(QChar c)
@@ -180,3 +182,5 @@ QString RemoveBoldCodes(const QString &text)
     plain.remove(QStringLiteral("\\b0 "));
     return plain;
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace Tolvane5 {
+
 // The conversions between what the user types and the numbers the calculations use, and the
 // small text and path helpers every subsystem shares. A parser never hands a failure to its
 // caller: it reports its own code and gives 0.
@@ -43,3 +45,5 @@ QString RemoveExtension(const QString &fileName);
 
 // Removes the RTF bold switches "\b " and "\b0 " that calculations put into printed answers.
 QString RemoveBoldCodes(const QString &text);
+
+} // namespace Tolvane5

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace Tolvane5 {
+
 namespace {
 
 bool isBlank(const QString &text)
@@ -180,3 +182,5 @@ QString UnreadableEntryMessage(
             + QStringLiteral(" (month/day/year).") + howToType;
     return field + quoted(text) + QStringLiteral(" is not a date.") + howToType;
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Tolvane5 {
+
 // Whether a value typed into an entry field can be read, and the sentence that tells the user
 // what is wrong when it cannot. A field refuses what these checks refuse, where it is typed, so
 // that nothing unreadable reaches the parsers of conversions.h, which would report it later or
@@ -45,3 +47,5 @@ bool IsReadableEntry(
 // example 1.5. Empty when the text is readable.
 QString UnreadableEntryMessage(EntryValueKind kind, const QString &fieldName, const QString &text,
     const QDate &today = QDate::currentDate());
+
+} // namespace Tolvane5

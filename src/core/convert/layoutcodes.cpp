@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace Tolvane5 {
+
 namespace {
 
 // The control words the program puts into answers, each with its closing blank.
@@ -32,3 +34,5 @@ QString WithoutLayoutMarks(const QString &text)
         return text;
     return QString(text).remove(QChar(kLayoutMark));
 }
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 // Layout codes: the RTF control words the program itself puts into an answer beside text it
 // copies there, such as the paragraph breaks between a person's name, address and city on the
 // kin worksheet printout. A layout code is the layout mark followed by the control word and a
@@ -21,3 +23,5 @@ qsizetype LayoutCodeLength(QStringView text, qsizetype position);
 // The text without layout marks, so that what the user typed, or a file held, can never pass for
 // the program's layout.
 QString WithoutLayoutMarks(const QString &text);
+
+} // namespace Tolvane5

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace Tolvane5 {
+
 namespace {
 
 // The 15 significant digits of |value| and its decimal exponent: value = d.ddd... x 10^exponent.
@@ -212,3 +214,5 @@ int DecimalsToShow(double value, int fewest, int most)
     const int typed = point < 0 ? 0 : int(digits.size() - point - 1);
     return std::clamp(typed, fewest, most);
 }
+
+} // namespace Tolvane5

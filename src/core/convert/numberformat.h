@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Tolvane5 {
+
 // Number texts in United States conventions on every machine: "." before the decimals, ","
 // between groups of thousands.
 
@@ -32,3 +34,5 @@ std::optional<double> ParseRealText(QStringView text);
 
 // A decimal 32-bit signed integer with an optional sign; nothing else.
 std::optional<qint32> ParseIntegerText(QStringView text);
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 namespace {
 
 bool isLineEnd(QChar c)
@@ -118,3 +120,5 @@ qsizetype PositionalReader::linesLeft() const
         ++lines;
     return lines;
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Tolvane5 {
+
 // Reads the client and settings files by position, the way they were always read: a text is the
 // whole current line; a number is the next run of non-blank characters after any blanks and line
 // ends, and the rest of its line is dropped. Past the end a text is empty and a number 0. Lines
@@ -43,3 +45,5 @@ private:
     QString m_text;
     qsizetype m_pos = 0;
 };
+
+} // namespace Tolvane5

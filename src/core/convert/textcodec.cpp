@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace Tolvane5 {
+
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F. The five bytes that Windows-1252 leaves undefined map
@@ -109,3 +111,5 @@ QString DecodeFileText(const QByteArray &bytes)
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     return DecodeWindows1252(bytes.constData(), bytes.size());
 }
+
+} // namespace Tolvane5

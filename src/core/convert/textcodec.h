@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace Tolvane5 {
+
 // The 8-bit text of the files the program writes is Windows-1252, so they stay readable by the
 // Windows program. A text that Windows-1252 cannot hold is written as UTF-8 behind a byte-order
 // mark, and reading honours that mark: nothing typed is ever lost.
@@ -21,3 +23,5 @@ QString DecodeFileText(const QByteArray &bytes);
 // Windows-1252 only: false when some character has no code there.
 bool EncodeWindows1252(const QString &text, QByteArray &out);
 QString DecodeWindows1252(const char *data, qsizetype size);
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace Tolvane5 {
+
 namespace {
 
 bool isBreak(QChar c)
@@ -103,3 +105,5 @@ QStringList FitText(const QString &text, double pointSize, double inches)
 {
     return MemoToLines(BarsToLineBreaks(text), pointSize, LayoutWidth(inches));
 }
+
+} // namespace Tolvane5

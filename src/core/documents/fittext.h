@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace Tolvane5 {
+
 // Breaking a description into the lines a printed column holds. Counting (how many sheets a
 // schedule needs) and filling (which line goes on which sheet) use the same breaking, so they
 // always agree. Texts are measured in Arial (Liberation Sans widths) at 96 pixels per inch.
@@ -32,3 +34,5 @@ QStringList MemoToLines(QStringView text, double pointSize, int width);
 // The printed lines of an answer or cell in its one-line form (" | " between its lines), in
 // Arial of `pointSize` points, in a column `inches` wide.
 QStringList FitText(const QString &text, double pointSize, double inches);
+
+} // namespace Tolvane5

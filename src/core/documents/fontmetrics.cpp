@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr char32_t kFirstPrintable = 0x20;
@@ -77,3 +79,5 @@ double TextWidthPixels96(QStringView text, double pointSize)
 {
     return TextWidthPoints(text, pointSize) * kPixelsPerPoint;
 }
+
+} // namespace Tolvane5

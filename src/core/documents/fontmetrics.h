@@ -3,6 +3,8 @@
 #include <QStringView>
 #include <QtGlobal>
 
+namespace Tolvane5 {
+
 // Text measurement for text fitting: the advance widths of Liberation Sans Regular, which is
 // metric-compatible with Arial, the font the schedules print in. The widths come from a
 // committed table, so a text measures the same on every machine whatever fonts it has, and a
@@ -42,3 +44,5 @@ double TextWidthPoints(QStringView text, double pointSize);
 
 // The same width at 96 pixels per inch, the unit of the layout widths.
 double TextWidthPixels96(QStringView text, double pointSize);
+
+} // namespace Tolvane5

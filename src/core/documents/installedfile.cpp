@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace Tolvane5 {
+
 QString FindInstalledFile(const QString &folder, const QString &fileName)
 {
     const QDir dir(folder);
@@ -30,3 +32,5 @@ QString ReadInstalledText(const QString &folder, const QString &fileName)
         throw InstalledFileError(QDir::toNativeSeparators(path), error);
     return DecodeWindows1252(bytes.constData(), bytes.size());
 }
+
+} // namespace Tolvane5

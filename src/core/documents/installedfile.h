@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 // Installed data (templates, page data files, page screens) is found by name without regard to
 // the case of the name, as on the Windows program's file system.
 
@@ -12,3 +14,5 @@ QString FindInstalledFile(const QString &folder, const QString &fileName);
 // The text of an installed file, its bytes taken as Windows-1252; throws InstalledFileError
 // when it is missing or cannot be read.
 QString ReadInstalledText(const QString &folder, const QString &fileName);
+
+} // namespace Tolvane5

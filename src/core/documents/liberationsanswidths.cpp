@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace Tolvane5 {
+
 namespace {
 
 // 2327 BMP code points with their advances in font units, sorted by code point.
@@ -415,4 +417,6 @@ const GlyphAdvanceTable &LiberationSansAdvances()
 {
     return kTable;
 }
+
+} // namespace Tolvane5
 // clang-format on

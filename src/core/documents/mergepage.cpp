@@ -12,6 +12,8 @@
 #include <array>
 #include <optional>
 
+namespace Tolvane5 {
+
 namespace {
 
 bool isKind(QChar c)
@@ -338,3 +340,5 @@ QString PageMerger::MergePage(const QString &text, const TAnswer &store, int pag
     copyUpTo(n);
     return out;
 }
+
+} // namespace Tolvane5

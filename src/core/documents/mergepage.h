@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 class TAnswer;
 
 // Fills one page template with the answers of one page copy. Each variable marker ("/" + kind
@@ -27,3 +29,5 @@ private:
 // The check-box font switch of a page: "\f" + the number of the font table entry that names
 // Wingdings + " ", or empty when the template has none.
 QString CheckBoxFontSwitch(const QString &templateText);
+
+} // namespace Tolvane5

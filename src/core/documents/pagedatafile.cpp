@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace Tolvane5 {
+
 namespace {
 
 bool lineIsSound(QStringView line)
@@ -49,3 +51,5 @@ QString PageDataFileFault(const QString &text, int answerCount)
             .arg(answerCount);
     return {};
 }
+
+} // namespace Tolvane5

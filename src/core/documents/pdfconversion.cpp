@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+namespace Tolvane5 {
+
 namespace {
 
 // The largest documents (about 800 pages) take LibreOffice a minute and a half on a busy
@@ -58,3 +60,5 @@ QString ConvertRtfToPdf(const QString &rtfPath, const QString &pdfPath)
     // The PDF file that was there stays until the new one is complete.
     return SaveFileCopy(pdfPath, produced);
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 namespace {
 
 using S = PrintStep;
@@ -218,3 +220,5 @@ QString PrintBoxNote(const PrintBox &box)
     }
     return {};
 }
+
+} // namespace Tolvane5

@@ -8,6 +8,8 @@
 
 #include <span>
 
+namespace Tolvane5 {
+
 class RtfDocument;
 class TAnswer;
 
@@ -53,3 +55,5 @@ const PrintBox *FindPrintBox(const QString &name);
 // calculated, so that the copy counters are those of the current answers.
 void BuildPrintDocument(TAnswer &store, RtfDocument &document,
     const QList<const PrintBox *> &ticked, const PrintoutHeading &heading);
+
+} // namespace Tolvane5

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 namespace {
 
 // Lines ended by CR LF, the last one too, whatever line ends the file had.
@@ -119,3 +121,5 @@ QString RtfDocument::SaveDocument(const QString &path) const
 {
     return SaveFileContents(path, RtfFileBytes(m_document));
 }
+
+} // namespace Tolvane5

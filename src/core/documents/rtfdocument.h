@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+namespace Tolvane5 {
+
 class TAnswer;
 
 // One RTF document of merged pages. The first page comes whole with its header; every later
@@ -55,3 +57,5 @@ private:
 // "PAGE" + number + ".RTF", "PAGE" + number + ".DAT"
 QString TemplateFileName(int templateNumber);
 QString PageDataFileName(int page);
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+namespace Tolvane5 {
+
 namespace {
 
 // Whether a text is all ASCII: one reduction without an early exit, so the compiler can handle
@@ -205,3 +207,5 @@ QString TemplateFault(QStringView text)
         return QStringLiteral("it ends before its groups close (the file is cut short)");
     return {};
 }
+
+} // namespace Tolvane5

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace Tolvane5 {
+
 // RTF text helpers of the document engine.
 
 // An answer as it goes into a page: every brace and backslash is escaped, so what the user
@@ -31,3 +33,5 @@ inline constexpr QStringView kBodyMarker = u"\\'b7";
 // be one RTF group from its start to its end (a file cut short leaves groups open), with the
 // body marker outside any group of its own.
 QString TemplateFault(QStringView text);
+
+} // namespace Tolvane5

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace Tolvane5 {
+
 QStringList WriterProgramNames()
 {
     return {QStringLiteral("soffice"), QStringLiteral("libreoffice"), QStringLiteral("lowriter")};
@@ -49,3 +51,5 @@ bool StartWordProcessor(const QString &filePath, const QString &folder, WordProc
         ReportError(11550);
     return started;
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace Tolvane5 {
+
 // The hand-off to the word processor. "Word" is LibreOffice Writer found on the PATH; "WordPad"
 // is the desktop's default application for RTF files. The system never waits for either.
 
@@ -40,3 +42,5 @@ using OpenWithDefaultApplication = std::function<bool(const QString &filePath)>;
 // code 11550 and returns false when it cannot be started.
 bool StartWordProcessor(const QString &filePath, const QString &folder, WordProcessor choice,
     const OpenWithDefaultApplication &openWithDefault);
+
+} // namespace Tolvane5

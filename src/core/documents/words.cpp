@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr std::array<const char16_t *, 10> kHundreds
@@ -162,3 +164,5 @@ QString DateInWords(const QString &text, const QDate &today)
     return QString::fromUtf16(kMonths[std::size_t(date.month() - 1)]) + QLatin1Char(' ')
         + QString::number(date.day()) + QStringLiteral(", ") + QString::number(date.year());
 }
+
+} // namespace Tolvane5

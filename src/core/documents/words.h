@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+namespace Tolvane5 {
+
 // Amounts and dates written out in words, as the court papers print them.
 
 // The whole part of 0 to 999,999,999 in words, each word followed by a space ("Eleven ",
@@ -30,3 +32,5 @@ QString DateInWords(const QString &text, const QDate &today = QDate::currentDate
 // Reads a short date typed month/day/year ("/", "-" or "." between the parts; two-digit years
 // fall in the hundred years that begin 50 years before `today`; without a year, today's year).
 QDate ReadShortDate(const QString &text, const QDate &today = QDate::currentDate());
+
+} // namespace Tolvane5

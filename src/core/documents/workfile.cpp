@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+namespace Tolvane5 {
+
 namespace {
 
 // Whether a work file is free for the next document: missing, or one the save may replace (it
@@ -40,3 +42,5 @@ QString ChooseWorkFile(const QString &rtfWorkFolder)
     }
     return folder + QStringLiteral("send_temp%1.rtf").arg(start);
 }
+
+} // namespace Tolvane5

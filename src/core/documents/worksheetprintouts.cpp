@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr int kKinPage = 28;
@@ -248,3 +250,5 @@ void SendTimeWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &he
                 printedFigure(grid.cell(TimeColumn::HourlyRate, line.row)));
         });
 }
+
+} // namespace Tolvane5

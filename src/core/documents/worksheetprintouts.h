@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+namespace Tolvane5 {
+
 class RtfDocument;
 class TAnswer;
 
@@ -27,3 +29,5 @@ void SendTimeWk(TAnswer &store, RtfDocument &document, const PrintoutHeading &he
 // facts (kKinPrintoutPersonsPerPage, kLinePrintoutLinesPerPage). A kin page holds as many lines
 // as its persons take with three lines each of name, address and city.
 inline constexpr int kKinLinesPerPage = 3 * kKinPrintoutPersonsPerPage;
+
+} // namespace Tolvane5

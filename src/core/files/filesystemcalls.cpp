@@ -16,6 +16,8 @@
 #include <io.h>
 #endif
 
+namespace Tolvane5 {
+
 #ifdef Q_OS_UNIX
 
 QString SyncToDisk(QFile &file)
@@ -100,3 +102,5 @@ bool AddSecondName(const QString &, const QString &)
 }
 
 #endif
+
+} // namespace Tolvane5

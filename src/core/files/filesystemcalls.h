@@ -4,6 +4,8 @@
 
 class QFile;
 
+namespace Tolvane5 {
+
 // The few file system operations a safe save needs that Qt does not offer, one function each, so
 // that every platform keeps its own calls here.
 
@@ -26,3 +28,5 @@ QString ReplaceFile(const QString &from, const QString &to);
 // Gives the file `path` the second name `second`, which must not exist yet: both then name the
 // same file. False where the file system has no second names.
 bool AddSecondName(const QString &path, const QString &second);
+
+} // namespace Tolvane5

@@ -13,6 +13,8 @@
 
 #include <chrono>
 
+namespace Tolvane5 {
+
 namespace {
 
 // The file's own permission bits; "User" would ask whether this process may write, which root
@@ -302,3 +304,5 @@ QString SaveFileCopy(const QString &path, const QString &source)
         return QString();
     });
 }
+
+} // namespace Tolvane5

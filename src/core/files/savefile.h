@@ -7,6 +7,8 @@
 
 class QIODevice;
 
+namespace Tolvane5 {
+
 // Whether a save keeps the file it replaces as PATH.bak.
 enum class KeepBackup { No, Yes };
 
@@ -58,3 +60,5 @@ QString BackupFilePath(const QString &path);
 
 // The lock that a save of PATH holds while it works.
 QString SavingLockPath(const QString &path);
+
+} // namespace Tolvane5

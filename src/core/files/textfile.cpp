@@ -12,6 +12,8 @@
 #include <unistd.h>
 #endif
 
+namespace Tolvane5 {
+
 namespace {
 
 QString tooLargeReason(qint64 largest)
@@ -105,3 +107,5 @@ QString JoinLinesCrLf(const QStringList &lines)
     }
     return text;
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Tolvane5 {
+
 // Every file the program writes goes through the save helper of savefile.h.
 
 // The largest settings file or installed file (template, page data) the program reads. Its own
@@ -20,3 +22,5 @@ QString ReadFileContents(
 
 // Joins lines with CR LF after each, as the program's text files are written.
 QString JoinLinesCrLf(const QStringList &lines);
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+namespace Tolvane5 {
+
 // Thrown after a refusal that has already been reported (a page that would need a hundredth
 // copy): the running command ends silently at the command boundary of the program.
 class CommandAborted : public std::exception
@@ -35,3 +37,5 @@ private:
     QString m_path;
     QString m_reason;
 };
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+namespace Tolvane5 {
+
 namespace {
 
 struct CatalogueEntry
@@ -202,3 +204,5 @@ QString AddedInstruction(int digit)
         return {};
     return QString::fromUtf16(kAddedInstructions[std::size_t(digit)]);
 }
+
+} // namespace Tolvane5

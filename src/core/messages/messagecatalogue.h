@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 // The fixed catalogue of message texts and added instructions. A caller never composes a
 // message: it reports a code, message number x 10 + added-instruction digit.
 
@@ -22,3 +24,5 @@ QString MessageText(int messageNumber, const MergePosition &position = {});
 
 // The text of an added-instruction digit; digit 0 (and any digit outside 0 to 9) is empty.
 QString AddedInstruction(int digit);
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace Tolvane5 {
+
 namespace {
 
 thread_local MessageLog *innermost = nullptr;
@@ -33,3 +35,5 @@ bool MessageLog::keep(const ErrorReport &report)
     innermost->m_reports.append(report);
     return true;
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace Tolvane5 {
+
 // Reports kept as data while a job runs, so the job never stops in its middle for a dialog: the
 // one who runs the job (a command) shows them when it ends, in the order they came. While a log
 // lives, every report of its thread goes into it; when it ends, it hands what it holds to the
@@ -28,3 +30,5 @@ private:
     QList<ErrorReport> m_reports;
     MessageLog *m_enclosing;
 };
+
+} // namespace Tolvane5

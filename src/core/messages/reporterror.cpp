@@ -4,6 +4,8 @@
 
 #include <QTextStream>
 
+namespace Tolvane5 {
+
 namespace {
 
 ErrorPresenter &installedPresenter()
@@ -76,3 +78,5 @@ ScopedErrorPresenter::~ScopedErrorPresenter()
 {
     SetErrorPresenter(std::move(m_previous));
 }
+
+} // namespace Tolvane5

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace Tolvane5 {
+
 // What the user is shown for one reported code.
 struct ErrorReport
 {
@@ -58,3 +60,5 @@ public:
 private:
     ErrorPresenter m_previous;
 };
+
+} // namespace Tolvane5

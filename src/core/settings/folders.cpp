@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+namespace Tolvane5 {
+
 QString DefaultSettingsFolder()
 {
     return QDir::homePath() + QStringLiteral("/Brackenfield/Tolvane5");
@@ -28,3 +30,5 @@ Folders Folders::ForRunningProgram()
 {
     return ForProgramFolder(QCoreApplication::applicationDirPath());
 }
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 // The folders the program works with. The installed data lies beside the program; the user's
 // files live under the home folder, in the same names the Windows program uses under C:\.
 struct Folders
@@ -23,3 +25,5 @@ struct Folders
 
 // The per-user base folder that stands for C:\Brackenfield\Tolvane5: $HOME/Brackenfield/Tolvane5.
 QString DefaultSettingsFolder();
+
+} // namespace Tolvane5

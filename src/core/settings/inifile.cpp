@@ -3,14 +3,16 @@
 #include "convert/conversions.h"
 #include "convert/numberformat.h"
 #include "convert/positionalreader.h"
-#include "files/savefile.h"
 #include "convert/textcodec.h"
+#include "files/savefile.h"
 #include "files/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+
+namespace Tolvane5 {
 
 namespace {
 
@@ -116,3 +118,5 @@ QString WriteINI(const Settings &settings, const Folders &folders)
     return SaveFileContents(
         SettingsFilePath(folders), EncodeFileText(SettingsFileText(settings, folders)));
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Tolvane5 {
+
 // The user settings kept between runs.
 struct Settings
 {
@@ -34,3 +36,5 @@ QString SettingsFilePath(const Folders &folders);
 // The text of a settings file, and the reading of one.
 QString SettingsFileText(const Settings &settings, const Folders &folders);
 void ParseSettingsFile(const QString &text, Settings &settings, Folders &folders);
+
+} // namespace Tolvane5

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+namespace Tolvane5 {
+
 namespace {
 
 // File systems that the kernel makes up: their files are no case files, and reading some of
@@ -60,3 +62,5 @@ QString FileDialogFolder(
     }
     return clientFiles;
 }
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 // Names of client files as the file commands and the window caption use them.
 
 struct ClientFileName
@@ -24,3 +26,5 @@ QString MainWindowCaption(const QString &currentFileName);
 // /dev ...), whose special files would block a dialog that looks into them.
 QString FileDialogFolder(
     const QString &currentFileName, const QString &clientFiles, const QString &avoided = {});
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Tolvane5 {
+
 namespace {
 
 struct SizeStep
@@ -39,3 +41,5 @@ MainWindowSize MainWindowSizeForScreen(double screenWidth, double screenHeight)
     size.left = int(std::trunc(screenWidth - size.width)) / 2;
     return size;
 }
+
+} // namespace Tolvane5

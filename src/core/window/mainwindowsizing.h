@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Tolvane5 {
+
 // The size the main window takes on a screen of a given size: wide screens get a wide window
 // with room for the navigation tree beside the page.
 struct MainWindowSize
@@ -11,3 +13,5 @@ struct MainWindowSize
 };
 
 MainWindowSize MainWindowSizeForScreen(double screenWidth, double screenHeight);
+
+} // namespace Tolvane5

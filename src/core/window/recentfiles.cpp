@@ -1,5 +1,7 @@
 #include "recentfiles.h"
 
+namespace Tolvane5 {
+
 bool IsRecentFile(const QStringList &recentFiles, const QString &name)
 {
     if (name.isEmpty())
@@ -30,3 +32,5 @@ QString RecentFileEntryText(int position, const QString &path)
 {
     return QString::number(position + 1) + QLatin1Char(' ') + path;
 }
+
+} // namespace Tolvane5

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Tolvane5 {
+
 // The recent files list of the File menu: client file paths, newest first.
 
 inline constexpr int RecentFilesShown = 9;
@@ -19,3 +21,5 @@ void LimitRecentFiles(QStringList &recentFiles);
 
 // The text of the File menu entry of list position `position` (from 0): "1 " and the path.
 QString RecentFileEntryText(int position, const QString &path);
+
+} // namespace Tolvane5

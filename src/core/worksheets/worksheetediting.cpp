@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace Tolvane5 {
+
 int AddWorksheetRow(WorksheetGrid &grid)
 {
     grid.appendRow();
@@ -56,3 +58,5 @@ int NavigatorRow(NavigatorMove move, int selected, int rowCount)
     }
     return last;
 }
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include "worksheetgrid.h"
 
+namespace Tolvane5 {
+
 // The navigator's changes to a worksheet grid. Each gives the row to select afterwards; -1 means
 // no row (the grid has none).
 
@@ -24,3 +26,5 @@ enum class NavigatorMove { First, Prior, Next, Last };
 // The row a navigator move selects: it stays between 0 and the last row, so Prior on the first
 // row and Next on the last change nothing.
 int NavigatorRow(NavigatorMove move, int selected, int rowCount);
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace Tolvane5 {
+
 WorksheetGrid::WorksheetGrid(int columnCount)
     : m_columnCount(columnCount)
 { }
@@ -46,3 +48,5 @@ void WorksheetGrid::setCell(int column, int row, const QString &text)
         throw std::out_of_range("a worksheet cell outside the grid");
     m_rows[row][column] = text;
 }
+
+} // namespace Tolvane5

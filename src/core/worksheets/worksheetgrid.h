@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Tolvane5 {
+
 // One worksheet as plain data: a fixed number of columns and a list of rows of text cells.
 // Multi-line cells are kept in the one-line form with " | " between the lines.
 class WorksheetGrid
@@ -33,3 +35,5 @@ private:
     int m_columnCount;
     QList<QStringList> m_rows;
 };
+
+} // namespace Tolvane5

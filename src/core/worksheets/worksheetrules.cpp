@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace Tolvane5 {
+
 QString MoneyFormat(const QString &text)
 {
     if (TrimBlanks(text).isEmpty())
@@ -73,3 +75,5 @@ QString KinFormsSummary(const QStringList &kinRow)
     }
     return summary;
 }
+
+} // namespace Tolvane5

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Tolvane5 {
+
 // The formats the worksheet windows give their entry fields, and the kin row's forms summary.
 
 // The field formats store every figure in one form, whatever the user typed ("$", blanks,
@@ -37,3 +39,5 @@ QString OneLineCell(const QString &typed);
 // KinColumn::Form14_0Kin to Form14_3: "14.0K", then " 14.0S", " 14.1", " 14.2", " 14.3" for each
 // form marked. A later item keeps its leading blank when nothing stands before it.
 QString KinFormsSummary(const QStringList &kinRow);
+
+} // namespace Tolvane5

@@ -1,5 +1,7 @@
 #include "worksheets.h"
 
+namespace Tolvane5 {
+
 WorksheetGrid &Worksheets::grid(WorksheetKind kind)
 {
     switch (kind) {
@@ -20,3 +22,5 @@ void Worksheets::clearToOneEmptyRow()
         grid->setRowCount(1);
     }
 }
+
+} // namespace Tolvane5

@@ -3,6 +3,8 @@
 #include "worksheetgrid.h"
 #include "worksheetschema.h"
 
+namespace Tolvane5 {
+
 enum class WorksheetKind { Kin, Accounting, Time };
 
 // The three worksheet grids of a case, owned beside the answer store.
@@ -17,3 +19,5 @@ struct Worksheets
     // Every cell emptied and one empty row each: the worksheets of a new case.
     void clearToOneEmptyRow();
 };
+
+} // namespace Tolvane5

@@ -1,5 +1,7 @@
 #include "worksheetschema.h"
 
+namespace Tolvane5 {
+
 const AccountingCategory *FindCategory(
     std::span<const AccountingCategory> categories, const QString &text)
 {
@@ -9,3 +11,5 @@ const AccountingCategory *FindCategory(
     }
     return nullptr;
 }
+
+} // namespace Tolvane5

@@ -8,6 +8,8 @@
 #include <optional>
 #include <span>
 
+namespace Tolvane5 {
+
 // What the columns of the three worksheet grids hold, and the categories of the accounting: the
 // one description that the calculations, the printouts, the client file and the worksheet windows
 // share. The client file keeps the columns in this order.
@@ -113,3 +115,5 @@ inline constexpr std::array<CategoryColumn, 2> kCategoryColumns = {{
 // The category of a column whose text is exactly `text`; nothing for any other text.
 const AccountingCategory *FindCategory(
     std::span<const AccountingCategory> categories, const QString &text);
+
+} // namespace Tolvane5

@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+namespace Tolvane5 {
+
 BusyCursor::BusyCursor()
 {
     ShowBusyCursor(true);
@@ -20,3 +22,5 @@ void ShowBusyCursor(bool busy)
     else
         QGuiApplication::restoreOverrideCursor();
 }
+
+} // namespace Tolvane5

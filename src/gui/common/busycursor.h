@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Tolvane5 {
+
 // The busy cursor for as long as the object lives, also when the work ends by an exception.
 class BusyCursor
 {
@@ -12,3 +14,5 @@ public:
 
 // The cursor service for the calculation: busy while it runs.
 void ShowBusyCursor(bool busy);
+
+} // namespace Tolvane5

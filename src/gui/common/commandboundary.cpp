@@ -5,6 +5,8 @@
 
 #include <exception>
 
+namespace Tolvane5 {
+
 void RunCommand(UserDialogs &dialogs, QWidget *parent, const std::function<void()> &command)
 {
     try {
@@ -19,3 +21,5 @@ void RunCommand(UserDialogs &dialogs, QWidget *parent, const std::function<void(
                 .arg(QString::fromLocal8Bit(error.what())));
     }
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace Tolvane5 {
+
 QFont DialogFont(int pixelSize)
 {
     QFont font;
@@ -23,3 +25,5 @@ void ApplyDialogFonts(QWidget &form)
         control->setFont(font);
     }
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace Tolvane5 {
+
 // The font of the program's dialogs: Arial (Liberation Sans where Arial is missing) at a size
 // given in pixels, so a dialog's fixed layout holds on every screen.
 QFont DialogFont(int pixelSize);
@@ -12,3 +14,5 @@ QFont DialogFont(int pixelSize);
 // fontPixelSize, since a form's font can only say points) the dialog font at that size; the
 // form's bold stays.
 void ApplyDialogFonts(QWidget &form);
+
+} // namespace Tolvane5

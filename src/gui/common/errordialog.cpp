@@ -3,6 +3,8 @@
 #include "common/dialogfont.h"
 #include "ui_errordialog.h"
 
+namespace Tolvane5 {
+
 TfrmErrorDlg::TfrmErrorDlg(const ErrorReport &report, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , AddedInstructCode(ErrorCode {report.code}.instructionDigit())
@@ -37,3 +39,5 @@ QPushButton *TfrmErrorDlg::cbtnOk() const
 {
     return m_ui->cbtnOk;
 }
+
+} // namespace Tolvane5

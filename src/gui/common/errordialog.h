@@ -13,6 +13,8 @@ namespace Ui {
 class TfrmErrorDlg;
 }
 
+namespace Tolvane5 {
+
 // The message dialog of every reported code: the catalogue text, under it the added
 // instruction, and one button.
 class TfrmErrorDlg : public QDialog
@@ -34,3 +36,5 @@ public:
 private:
     std::unique_ptr<Ui::TfrmErrorDlg> m_ui;
 };
+
+} // namespace Tolvane5

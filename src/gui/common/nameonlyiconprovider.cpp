@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+namespace Tolvane5 {
+
 NameOnlyIconProvider &NameOnlyIconProvider::instance()
 {
     static NameOnlyIconProvider provider;
@@ -27,3 +29,5 @@ QString NameOnlyIconProvider::type(const QFileInfo &info) const
     return info.suffix().isEmpty() ? QStringLiteral("File")
                                    : info.suffix().toUpper() + QStringLiteral(" File");
 }
+
+} // namespace Tolvane5

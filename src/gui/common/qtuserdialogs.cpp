@@ -12,6 +12,8 @@
 #include <QScopeGuard>
 #include <QUrl>
 
+namespace Tolvane5 {
+
 namespace {
 
 QString runFileDialog(QWidget *parent, const FileDialogRequest &request, bool save)
@@ -121,3 +123,5 @@ bool QtUserDialogs::startWordProcessor(
     return StartWordProcessor(filePath, folder, choice,
         [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
 }
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include "userdialogs.h"
 
+namespace Tolvane5 {
+
 // The dialogs a person answers: message boxes, file dialogs and the program's own dialogs; and
 // the programs of the desktop that receive documents.
 class QtUserDialogs : public UserDialogs
@@ -21,3 +23,5 @@ public:
     bool startWordProcessor(
         const QString &filePath, const QString &folder, WordProcessor choice) override;
 };
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr quint16 kWordProcessorNotStarted = 11550;
@@ -33,3 +35,5 @@ bool UserDialogs::startWordProcessor(const QString &, const QString &, WordProce
     ReportError(kWordProcessorNotStarted);
     return false;
 }
+
+} // namespace Tolvane5

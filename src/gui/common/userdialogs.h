@@ -9,6 +9,8 @@ class QDialog;
 class QUrl;
 class QWidget;
 
+namespace Tolvane5 {
+
 enum class SaveChoice { Yes, No, Cancel };
 
 // What a file dialog shows at first and which files it offers.
@@ -62,3 +64,5 @@ public:
     virtual bool startWordProcessor(
         const QString &filePath, const QString &folder, WordProcessor choice);
 };
+
+} // namespace Tolvane5

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace Tolvane5 {
+
 CalloutCloser::CalloutCloser(QObject *parent)
     : QObject(parent)
 {
@@ -78,3 +80,5 @@ bool CalloutCloser::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace Tolvane5

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace Tolvane5 {
+
 // Closes the help callouts of a page as a person expects: Esc, a click anywhere but on a callout
 // or its "?" button, or the focus moving to another field closes every one that is open.
 class CalloutCloser : public QObject
@@ -36,3 +38,5 @@ private:
     QList<OpenCallout> m_open;
     bool m_watching = false;
 };
+
+} // namespace Tolvane5

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <exception>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr quint16 kContinuationFailure = 14030;
@@ -113,3 +115,5 @@ void CopyForms::DeleteForm(int tag)
     m_host.document().setModified(true);
     m_host.document().noteAnswersChanged();
 }
+
+} // namespace Tolvane5

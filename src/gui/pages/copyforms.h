@@ -2,9 +2,12 @@
 
 #include "multipledialog.h"
 
+class QWidget;
+
+namespace Tolvane5 {
+
 class PageHost;
 class PageScreen;
-class QWidget;
 
 // The commands of forms that exist in several copies: the copy picker of the continuation
 // pages, and New, View and Delete of the three forms the user adds copies to.
@@ -26,3 +29,5 @@ private:
     PageScreen &m_pages;
     QWidget *m_window;
 };
+
+} // namespace Tolvane5

@@ -2,11 +2,13 @@
 
 #include "answers/copycommands.h"
 #include "answers/pagenavigation.h"
-#include "messages/reporterror.h"
 #include "common/dialogfont.h"
+#include "messages/reporterror.h"
 #include "ui_multipledialog.h"
 
 #include <exception>
+
+namespace Tolvane5 {
 
 namespace {
 
@@ -90,3 +92,5 @@ QPushButton *TfrmMultiple::btnCancel() const
 {
     return m_ui->btnCancel;
 }
+
+} // namespace Tolvane5

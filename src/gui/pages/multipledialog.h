@@ -7,11 +7,14 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class TAnswer;
 
 namespace Ui {
 class TfrmMultiple;
 }
+
+namespace Tolvane5 {
+
+class TAnswer;
 
 // What the user picks a copy for: to look at it, or to delete it. The picker says which.
 enum class PickerPurpose { View, Delete };
@@ -46,3 +49,5 @@ private:
     std::unique_ptr<Ui::TfrmMultiple> m_ui;
     int m_chosenCopy = 0;
 };
+
+} // namespace Tolvane5

@@ -13,6 +13,8 @@
 
 #include <exception>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr quint16 kBindingFailure = 14020;
@@ -155,3 +157,5 @@ void Components2Answers(QWidget *control, const AnswerList &answers)
         control, [&answers](QWidget *child) { storeControl(child, answers); },
         QStringLiteral("Components2Answers"));
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace Tolvane5 {
+
 // Moves values between the controls of a page and the answers of the page copy it shows. A
 // control finds its answer through its Tag alone; neither routine knows any page.
 
@@ -21,3 +23,5 @@ void Answers2Components(QWidget *control, const PageAnswers &page);
 // Stores the children of `control`, and their children in turn, into the answers. Every bound
 // control is written, changed or not; override flags stay as they are.
 void Components2Answers(QWidget *control, const AnswerList &answers);
+
+} // namespace Tolvane5

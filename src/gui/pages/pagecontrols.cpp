@@ -13,6 +13,8 @@
 #include <array>
 #include <utility>
 
+namespace Tolvane5 {
+
 namespace {
 
 const char kTag[] = "Tag";
@@ -161,3 +163,5 @@ QString FieldName(const QWidget *control)
         return label->text().trimmed();
     return control->objectName();
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 class QObject;
 class QWidget;
 
+namespace Tolvane5 {
+
 // The controls of a page screen as the page rules see them: which class a control counts as,
 // its Tag and its style name. Composite controls (memos, combo boxes) have internal children of
 // their own; the rules never look inside them.
@@ -53,3 +55,5 @@ bool IsDateField(const QObject *control);
 // The field's name in a lawyer's words, for messages: its accessible name where the screen gives
 // one, else the text of the label before it on its row, else its object name.
 QString FieldName(const QWidget *control);
+
+} // namespace Tolvane5

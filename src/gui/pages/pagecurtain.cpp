@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 PageCurtain::PageCurtain(QWidget *page)
     : QWidget(page)
 {
@@ -28,3 +30,5 @@ void PageCurtain::paintEvent(QPaintEvent *)
     veil.setAlphaF(float(m_opacity));
     painter.fillRect(rect(), veil);
 }
+
+} // namespace Tolvane5

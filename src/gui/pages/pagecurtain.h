@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace Tolvane5 {
+
 // A white veil over a page that is fading in. The page beneath is drawn as always, every control
 // by itself, so nothing of the page before shows through, and the veil lets every click and key
 // through to the page: the page accepts typing while it fades in.
@@ -23,3 +25,5 @@ protected:
 private:
     qreal m_opacity = 1;
 };
+
+} // namespace Tolvane5

@@ -2,8 +2,11 @@
 
 #include <QString>
 
-class CaseDocument;
 class QMenu;
+
+namespace Tolvane5 {
+
+class CaseDocument;
 class UserDialogs;
 
 // What the page screen needs of the main window that holds it: the open case, and the commands
@@ -27,3 +30,5 @@ public:
     // The popup menu of the page's edits.
     virtual QMenu *pagePopupMenu() = 0;
 };
+
+} // namespace Tolvane5

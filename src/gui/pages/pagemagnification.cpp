@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace Tolvane5 {
+
 namespace {
 
 int scaled(int value, double factor)
@@ -49,3 +51,5 @@ void ScalePageControls(QWidget *panel, double magnification)
     scaleFont(panel, magnification);
     scaleChildren(panel, magnification);
 }
+
+} // namespace Tolvane5

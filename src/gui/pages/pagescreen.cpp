@@ -38,6 +38,8 @@
 #include <cmath>
 #include <stdexcept>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr quint16 kClearPageFailure = 14010;
@@ -348,7 +350,7 @@ void PageScreen::Components2Answers()
 {
     if (m_page == -1)
         return;
-    ::Components2Answers(panel(), m_host.document().store().Page(m_page, m_copy));
+    Tolvane5::Components2Answers(panel(), m_host.document().store().Page(m_page, m_copy));
 }
 
 void PageScreen::Answers2Components()
@@ -357,7 +359,7 @@ void PageScreen::Answers2Components()
         return;
     const bool modified = m_host.document().isModified();
     const auto restore = qScopeGuard([this, modified] { m_host.document().setModified(modified); });
-    ::Answers2Components(panel(),
+    Tolvane5::Answers2Components(panel(),
         PageAnswers {m_host.document().store().Page(m_page, m_copy), IsBlankZeroPage(m_page)});
 }
 
@@ -597,3 +599,5 @@ bool PageScreen::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+} // namespace Tolvane5

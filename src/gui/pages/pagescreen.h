@@ -4,9 +4,6 @@
 #include <QObject>
 #include <QPointer>
 
-class PageHost;
-class CalloutCloser;
-class PageCurtain;
 class QLineEdit;
 class QPlainTextEdit;
 class QPropertyAnimation;
@@ -14,6 +11,12 @@ class QPushButton;
 class QScrollArea;
 class QSequentialAnimationGroup;
 class QWidget;
+
+namespace Tolvane5 {
+
+class PageHost;
+class CalloutCloser;
+class PageCurtain;
 
 // The page area of the main window: shows one page copy from its page screen file, wires its
 // controls, keeps them and the answers in step, recalculates when a field is left and handles
@@ -125,3 +128,5 @@ private:
     QHash<QObject *, int> m_wiring;
     QMultiHash<QObject *, QPointer<QWidget>> m_callouts; // help button -> its callout panels
 };
+
+} // namespace Tolvane5

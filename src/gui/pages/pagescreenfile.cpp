@@ -8,6 +8,8 @@
 #include <QUiLoader>
 #include <QWidget>
 
+namespace Tolvane5 {
+
 namespace {
 
 // One loader serves every page: creating one looks for designer plugins, which takes time.
@@ -38,3 +40,5 @@ std::unique_ptr<QWidget> LoadPageScreen(
     }
     return page;
 }
+
+} // namespace Tolvane5

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace Tolvane5 {
+
 // Reads the page screen file pageN.psf of the page screen folder (a Qt Designer form, its name
 // matched without regard to case) into a new widget that holds the page's controls in file
 // order. A file that is missing or cannot be read throws InstalledFileError naming it.
@@ -14,3 +16,5 @@ std::unique_ptr<QWidget> LoadPageScreen(
     const QString &pageScreenFolder, int screenNumber, QWidget *parent = nullptr);
 
 QString PageScreenFileName(int screenNumber);
+
+} // namespace Tolvane5

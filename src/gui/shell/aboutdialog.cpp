@@ -5,6 +5,8 @@
 #include "programicon.h"
 #include "ui_aboutdialog.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr int kPictureSize = 180;
@@ -56,3 +58,5 @@ QPushButton *TfrmAboutDlg::btnOk() const
 {
     return m_ui->btnOk;
 }
+
+} // namespace Tolvane5

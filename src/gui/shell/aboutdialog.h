@@ -12,6 +12,8 @@ namespace Ui {
 class TfrmAboutDlg;
 }
 
+namespace Tolvane5 {
+
 // The about box: the program's title and version, its picture and the credits line.
 class TfrmAboutDlg : public QDialog
 {
@@ -33,3 +35,5 @@ private:
 
 // " Tolvane5 Demo - Version 5.11"
 QString AboutBoxCaption();
+
+} // namespace Tolvane5

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+namespace Tolvane5 {
+
 namespace {
 
 // Every rule here is matched against every control of every page shown, so the sheet holds
@@ -34,3 +36,5 @@ void InstallApplicationLook(QApplication &application)
         QApplication::setStyle(fusion);
     application.setStyleSheet(QString::fromUtf16(kStyleSheet));
 }
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include "clientfile/clientfile.h"
 
+namespace Tolvane5 {
+
 CaseFileRead ReadCaseFile(const QString &path, TAnswer &store)
 {
     const ClientFileOpenResult result = OpenClientFile(path, store);
@@ -11,3 +13,5 @@ CaseFileRead ReadCaseFile(const QString &path, TAnswer &store)
     }
     return {result.read, result.whole()};
 }
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 class TAnswer;
 
 // What reading a case file gave: whether a case was read, and whether it is the file's whole
@@ -16,3 +18,5 @@ struct CaseFileRead
 // reads as an empty file, which the reader refuses with code 33010; a file read in part has
 // been reported by the reader, with its name and what is missing or was cut.
 CaseFileRead ReadCaseFile(const QString &path, TAnswer &store);
+
+} // namespace Tolvane5

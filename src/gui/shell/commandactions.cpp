@@ -6,6 +6,8 @@
 
 #include <iterator>
 
+namespace Tolvane5 {
+
 namespace {
 
 struct CommandEntry
@@ -99,3 +101,5 @@ bool CommandActions::isShortcut(const QKeySequence &keys) const
     }
     return false;
 }
+
+} // namespace Tolvane5

@@ -7,6 +7,8 @@ class QAction;
 class QKeySequence;
 class QWidget;
 
+namespace Tolvane5 {
+
 // The commands of the main window.
 enum class Command {
     Quit,
@@ -59,3 +61,5 @@ public:
 private:
     QList<QAction *> m_actions; // by command
 };
+
+} // namespace Tolvane5

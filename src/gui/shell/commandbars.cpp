@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+namespace Tolvane5 {
+
 namespace {
 
 struct BarCommand
@@ -148,3 +150,5 @@ void CommandBars::setButtonShown(QAbstractButton *button, bool shown, bool slide
     slide->setEasingCurve(QEasingCurve::OutCubic);
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
+
+} // namespace Tolvane5

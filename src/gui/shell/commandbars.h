@@ -5,11 +5,14 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 
-class CommandActions;
 class QAbstractButton;
 class QAction;
 class QFrame;
 class QWidget;
+
+namespace Tolvane5 {
+
+class CommandActions;
 
 // The toolbar of picture buttons and, under it, the bar of small text buttons. Each command has
 // one button in each bar. A button runs its command's action and is shown, hidden, enabled or
@@ -38,3 +41,5 @@ private:
     QHash<QAbstractButton *, int> m_homeX; // where a sliding button comes to rest
     QHash<QAbstractButton *, QPointer<QPropertyAnimation>> m_slides;
 };
+
+} // namespace Tolvane5

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace Tolvane5 {
+
 namespace {
 
 const QColor kNavy(0x1f, 0x3a, 0x5f);
@@ -148,3 +150,5 @@ QIcon TimePicture()
         p.drawEllipse(QPointF(24, 24), 2.5, 2.5);
     });
 }
+
+} // namespace Tolvane5

@@ -1,7 +1,10 @@
 #pragma once
 
-class PageScreen;
 class QWidget;
+
+namespace Tolvane5 {
+
+class PageScreen;
 class UserDialogs;
 struct Folders;
 struct Settings;
@@ -29,3 +32,5 @@ public:
     // The page panel at a new scale, at once.
     virtual void applyMagnification(double magnification) = 0;
 };
+
+} // namespace Tolvane5

@@ -19,6 +19,8 @@
 
 #include <new>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr quint16 kDefaultCaseUnreadable = 11340;
@@ -255,3 +257,5 @@ void FileCommands::OpenFromCommandLine(const QString &path)
     }
     showFreshPage();
 }
+
+} // namespace Tolvane5

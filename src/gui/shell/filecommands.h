@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 class CaseDocument;
 class CommandWindow;
 
@@ -51,3 +53,5 @@ private:
     CommandWindow &m_window;
     QString m_failedSaveFolder; // where the last save failed: no dialog opens there
 };
+
+} // namespace Tolvane5

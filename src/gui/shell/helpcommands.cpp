@@ -1,13 +1,15 @@
 #include "helpcommands.h"
 
 #include "aboutdialog.h"
+#include "common/userdialogs.h"
 #include "convert/conversions.h"
 #include "settings/folders.h"
 #include "updatesite.h"
-#include "common/userdialogs.h"
 
 #include <QFileInfo>
 #include <QUrl>
+
+namespace Tolvane5 {
 
 namespace {
 
@@ -83,3 +85,5 @@ void HelpCommands::openInstalledDocument(const QString &path)
             QStringLiteral("There is no application associated with the given filename "
                            "extension."));
 }
+
+} // namespace Tolvane5

@@ -3,6 +3,9 @@
 #include <QString>
 
 class QWidget;
+
+namespace Tolvane5 {
+
 class UserDialogs;
 struct Folders;
 
@@ -31,3 +34,5 @@ private:
     const Folders &m_folders;
     UserDialogs &m_dialogs;
 };
+
+} // namespace Tolvane5

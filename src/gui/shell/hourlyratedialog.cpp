@@ -1,8 +1,10 @@
 #include "hourlyratedialog.h"
 
-#include "convert/conversions.h"
 #include "common/dialogfont.h"
+#include "convert/conversions.h"
 #include "ui_hourlyratedialog.h"
+
+namespace Tolvane5 {
 
 TfrmHourlyRate::TfrmHourlyRate(double hourlyRate, QWidget *parent)
     : QDialog(parent,
@@ -42,3 +44,5 @@ QPushButton *TfrmHourlyRate::btnCancel() const
 {
     return m_ui->btnCancel;
 }
+
+} // namespace Tolvane5

@@ -12,6 +12,8 @@ namespace Ui {
 class TfrmHourlyRate;
 }
 
+namespace Tolvane5 {
+
 // "Set Default Hourly Rate": the rate a new entry of the time worksheet starts with.
 class TfrmHourlyRate : public QDialog
 {
@@ -32,3 +34,5 @@ public:
 private:
     std::unique_ptr<Ui::TfrmHourlyRate> m_ui;
 };
+
+} // namespace Tolvane5

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace Tolvane5 {
+
 namespace {
 
 // A path shown in a menu keeps its "&": doubled, it is no mnemonic.
@@ -136,3 +138,5 @@ void MainMenus::RebuildRecentMenu(QStringList &recentFiles)
     }
     m_recentEntries.append(m_file->insertSeparator(m_exit));
 }
+
+} // namespace Tolvane5

@@ -13,6 +13,8 @@ class QAction;
 class QMainWindow;
 class QMenu;
 
+namespace Tolvane5 {
+
 // The main menu and the popup menu of the page's edits, made of the window's command actions.
 // Entries can be looked up by name; the Display menu's page entries report the command and page
 // tag they stand for.
@@ -54,3 +56,5 @@ private:
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
 };
+
+} // namespace Tolvane5

@@ -37,6 +37,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr quint16 kDefaultCaseUnreadable = 11340;
@@ -469,3 +471,5 @@ void TfrmMain::applyMagnification(double magnification)
     m_pages->DisplayAPage(PageTag(m_pages->currentPage(), m_pages->currentCopy()));
     fitTreeToPage();
 }
+
+} // namespace Tolvane5

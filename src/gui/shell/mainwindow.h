@@ -15,6 +15,10 @@
 #include <functional>
 #include <memory>
 
+class QSplitter;
+
+namespace Tolvane5 {
+
 class CommandActions;
 class CommandBars;
 class CopyForms;
@@ -25,7 +29,6 @@ class NavigationTree;
 class OptionCommands;
 class PageScreen;
 class PrintCommands;
-class QSplitter;
 class UserDialogs;
 
 // The program's one window and the owner of everything that lives as long as the program: the
@@ -144,3 +147,5 @@ private:
     std::unique_ptr<OptionCommands> m_options;
     std::unique_ptr<HelpCommands> m_help;
 };
+
+} // namespace Tolvane5

@@ -1,5 +1,7 @@
 #include "navigationtables.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 using C = NavigationCommand;
@@ -133,3 +135,5 @@ std::span<const NavigationEntry> DisplayMenuEntries()
 {
     return kDisplayMenu;
 }
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <span>
 
+namespace Tolvane5 {
+
 // The page commands of the navigation tree and of the Display menu, as tables that the builders
 // walk: each entry sits at a depth under the entry before it of smaller depth.
 
@@ -31,3 +33,5 @@ struct NavigationEntry
 std::span<const NavigationEntry> NavigationTreeEntries();
 // The "Worksheets" and "Forms" submenus of the Display menu.
 std::span<const NavigationEntry> DisplayMenuEntries();
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr int kCommandRole = Qt::UserRole;
@@ -79,3 +81,5 @@ void NavigationTree::itemClickedOn(QTreeWidgetItem *clicked)
     if (command != NavigationCommand::None)
         emit commandRequested(command, clicked->data(0, kTagRole).toInt());
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QTreeWidget>
 
+namespace Tolvane5 {
+
 // The navigation tree at the left of the main window: the general information, saving, and
 // every form page and copy command of the case. A click on a heading opens or closes it.
 class NavigationTree : public QTreeWidget
@@ -32,3 +34,5 @@ private:
 
     QHash<QString, QTreeWidgetItem *> m_items;
 };
+
+} // namespace Tolvane5

@@ -1,14 +1,16 @@
 #include "optioncommands.h"
 
 #include "commandwindow.h"
+#include "common/userdialogs.h"
 #include "documents/wordprocessor.h"
 #include "hourlyratedialog.h"
 #include "settings/settings.h"
-#include "common/userdialogs.h"
 #include "userfolders.h"
 #include "windowscaledialog.h"
 
 #include <algorithm>
+
+namespace Tolvane5 {
 
 namespace {
 
@@ -78,3 +80,5 @@ void OptionCommands::ForceWordPadClick()
     choice.forceWordPad = !choice.forceWordPad;
     emit wordProcessorChoiceChanged();
 }
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace Tolvane5 {
+
 class CommandWindow;
 
 // The Options menu: the default hourly rate, the window magnification, the two default folders
@@ -27,3 +29,5 @@ signals:
 private:
     CommandWindow &m_window;
 };
+
+} // namespace Tolvane5

@@ -10,6 +10,8 @@
 #include <exception>
 #include <memory>
 
+namespace Tolvane5 {
+
 QString ConvertToPdfShowingProgress(QWidget *parent, const QString &rtfPath, const QString &pdfPath)
 {
     QProgressDialog progress(
@@ -41,3 +43,5 @@ QString ConvertToPdfShowingProgress(QWidget *parent, const QString &rtfPath, con
     worker->wait();
     return failure;
 }
+
+} // namespace Tolvane5

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+namespace Tolvane5 {
+
 PrintCommands::PrintCommands(CaseDocument &document, CommandWindow &window)
     : m_document(document)
     , m_window(window)
@@ -121,3 +123,5 @@ void PrintCommands::saveAsPdf(const QList<const PrintBox *> &ticked)
             QStringLiteral("There is no application associated with the given filename "
                            "extension."));
 }
+
+} // namespace Tolvane5

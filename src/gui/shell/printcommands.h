@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace Tolvane5 {
+
 class RtfDocument;
 class CaseDocument;
 class CommandWindow;
@@ -27,3 +29,5 @@ private:
     CaseDocument &m_document;
     CommandWindow &m_window;
 };
+
+} // namespace Tolvane5

@@ -1,5 +1,7 @@
 #include "programicon.h"
 
+namespace Tolvane5 {
+
 QIcon ProgramIcon()
 {
     QIcon builtIn;
@@ -13,3 +15,5 @@ QPixmap ProgramPicture(int size)
     return QPixmap(QStringLiteral(":/icons/tolvane5-256.png"))
         .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
+
+} // namespace Tolvane5

@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace Tolvane5 {
+
 TfrmSelectedForms::TfrmSelectedForms(QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -124,3 +126,5 @@ void TfrmSelectedForms::SelectAll()
     for (QCheckBox *check : std::as_const(m_boxes))
         check->setChecked(true);
 }
+
+} // namespace Tolvane5

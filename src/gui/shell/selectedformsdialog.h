@@ -7,6 +7,9 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+
+namespace Tolvane5 {
+
 struct PrintBox;
 
 // The print selection: one check box per form or worksheet on five tabs, all unticked at
@@ -38,3 +41,5 @@ private:
 
     QList<QCheckBox *> m_boxes;
 };
+
+} // namespace Tolvane5

@@ -2,10 +2,10 @@
 
 #include "answers/answerstore.h"
 #include "common/busycursor.h"
+#include "common/userdialogs.h"
 #include "convert/conversions.h"
 #include "files/savefile.h"
 #include "updatesite.h"
-#include "common/userdialogs.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,6 +21,8 @@
 #include <QTimer>
 
 #include <cmath>
+
+namespace Tolvane5 {
 
 namespace {
 
@@ -272,3 +274,5 @@ void UpdateCheck::downloadFailed(const QString &reason)
                        "Tolvane5 starts as before.")
             .arg(reason));
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,9 @@
 class QIODevice;
 class QUrl;
 class QWidget;
+
+namespace Tolvane5 {
+
 class UserDialogs;
 struct UpdateSite;
 
@@ -56,3 +59,5 @@ private:
 
 // The file the installer is saved as.
 QString InstallerPath(const QString &downloadFolder);
+
+} // namespace Tolvane5

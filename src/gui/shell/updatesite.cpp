@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QHostAddress>
 
+namespace Tolvane5 {
+
 namespace {
 
 const QString kSiteFile = QStringLiteral("update-site.txt");
@@ -57,3 +59,5 @@ UpdateSite ReadUpdateSite(const QString &programFolder)
         return {};
     return ParseUpdateSite(QString::fromUtf8(file.readLine(kLongestLine)));
 }
+
+} // namespace Tolvane5

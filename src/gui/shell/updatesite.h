@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace Tolvane5 {
+
 // The maker's web site: the address in update-site.txt of the program folder (its first line).
 // It serves the online help, the version on offer and the installer.
 struct UpdateSite
@@ -24,3 +26,5 @@ UpdateSite ParseUpdateSite(const QString &line);
 
 // Whether a host name stands for this machine.
 bool IsLoopbackHost(const QString &host);
+
+} // namespace Tolvane5

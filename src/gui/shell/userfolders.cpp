@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace Tolvane5 {
+
 namespace {
 
 const QString kDefaultCaseFile = QStringLiteral("default.tl5");
@@ -47,3 +49,5 @@ QString PrepareUserFolders(const Folders &folders)
     }
     return ProvideDefaultCaseFile(folders, folders.clientFiles);
 }
+
+} // namespace Tolvane5

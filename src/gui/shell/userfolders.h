@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tolvane5 {
+
 struct Folders;
 
 // Makes a first start behave like an installed program: the client file folder, the RTF work
@@ -14,3 +16,5 @@ QString ProvideDefaultCaseFile(const Folders &folders, const QString &clientFile
 
 // The default case file of a client file folder.
 QString DefaultCaseFilePath(const QString &clientFileFolder);
+
+} // namespace Tolvane5

@@ -1,10 +1,12 @@
 #include "windowscaledialog.h"
 
-#include "convert/conversions.h"
 #include "common/dialogfont.h"
+#include "convert/conversions.h"
 #include "ui_windowscaledialog.h"
 
 #include <cmath>
+
+namespace Tolvane5 {
 
 namespace {
 
@@ -81,3 +83,5 @@ QPushButton *TfrmWindowScale::btnCancel() const
 {
     return m_ui->btnCancel;
 }
+
+} // namespace Tolvane5

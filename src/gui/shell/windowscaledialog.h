@@ -12,6 +12,8 @@ namespace Ui {
 class TfrmWindowScale;
 }
 
+namespace Tolvane5 {
+
 // "Set Window Magnification": the scale of the page panel, from a slider that runs from 0 to 1.
 // A page cannot be made smaller than half its size: at 0 it would vanish from the screen.
 class TfrmWindowScale : public QDialog
@@ -40,3 +42,5 @@ private:
 
     std::unique_ptr<Ui::TfrmWindowScale> m_ui;
 };
+
+} // namespace Tolvane5

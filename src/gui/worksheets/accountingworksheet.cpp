@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QMenu>
 
+namespace Tolvane5 {
+
 namespace {
 
 enum AccountingGroup { WrongfulDeath, MinorsAdultWards };
@@ -43,26 +45,26 @@ constexpr EntryControl kControls[] = {
         QRect(8, 140, 96, 28), FieldFormat::Money},
     {u"rbtnSettlement", EntryControlKind::RadioButton, u"Settlmt/Judgmt/Offer", WrongfulDeath,
         deathRadio(0), {}, FieldFormat::None, CategoryText::GrossSettlement},
-    {u"rbtnSuitExps", EntryControlKind::RadioButton, u"Suit Expenses", WrongfulDeath, deathRadio(1), {},
-        FieldFormat::None, CategoryText::SuitExpenses},
-    {u"rbtnAttyFees", EntryControlKind::RadioButton, u"Attorney Fees", WrongfulDeath, deathRadio(2), {},
-        FieldFormat::None, CategoryText::AttorneyFees},
+    {u"rbtnSuitExps", EntryControlKind::RadioButton, u"Suit Expenses", WrongfulDeath, deathRadio(1),
+        {}, FieldFormat::None, CategoryText::SuitExpenses},
+    {u"rbtnAttyFees", EntryControlKind::RadioButton, u"Attorney Fees", WrongfulDeath, deathRadio(2),
+        {}, FieldFormat::None, CategoryText::AttorneyFees},
     {u"rbtnFuneralExps", EntryControlKind::RadioButton, u"Funeral/Burial Exps", WrongfulDeath,
         deathRadio(3), {}, FieldFormat::None, CategoryText::FuneralBurial},
-    {u"rbtnFiduciaryFees", EntryControlKind::RadioButton, u"Fiduciary Fees", WrongfulDeath, deathRadio(4),
-        {}, FieldFormat::None, CategoryText::FiduciaryFees},
-    {u"rbtnMedicalExps", EntryControlKind::RadioButton, u"Hosp/Med Exps", WrongfulDeath, deathRadio(5), {},
-        FieldFormat::None, CategoryText::HospMedExps},
+    {u"rbtnFiduciaryFees", EntryControlKind::RadioButton, u"Fiduciary Fees", WrongfulDeath,
+        deathRadio(4), {}, FieldFormat::None, CategoryText::FiduciaryFees},
+    {u"rbtnMedicalExps", EntryControlKind::RadioButton, u"Hosp/Med Exps", WrongfulDeath,
+        deathRadio(5), {}, FieldFormat::None, CategoryText::HospMedExps},
     {u"rbtnSubrogation", EntryControlKind::RadioButton, u"Subrogation Claims", WrongfulDeath,
         deathRadio(6), {}, FieldFormat::None, CategoryText::Subrogation},
     {u"rbtnMC_Settlement", EntryControlKind::RadioButton, u"Settlmt/Judgmt/Offer", MinorsAdultWards,
         minorsRadio(0), {}, FieldFormat::None, CategoryText::SettlementOffer},
     {u"rbtnMC_MedicalExps", EntryControlKind::RadioButton, u"Medical Expenses", MinorsAdultWards,
         minorsRadio(1), {}, FieldFormat::None, CategoryText::MedicalExpenses},
-    {u"rbtnMC_SuitExps", EntryControlKind::RadioButton, u"Suit Expenses", MinorsAdultWards, minorsRadio(2),
-        {}, FieldFormat::None, CategoryText::SuitExpenses},
-    {u"rbtnMC_AttyFees", EntryControlKind::RadioButton, u"Attorney Fees", MinorsAdultWards, minorsRadio(3),
-        {}, FieldFormat::None, CategoryText::AttorneyFees},
+    {u"rbtnMC_SuitExps", EntryControlKind::RadioButton, u"Suit Expenses", MinorsAdultWards,
+        minorsRadio(2), {}, FieldFormat::None, CategoryText::SuitExpenses},
+    {u"rbtnMC_AttyFees", EntryControlKind::RadioButton, u"Attorney Fees", MinorsAdultWards,
+        minorsRadio(3), {}, FieldFormat::None, CategoryText::AttorneyFees},
     {u"rbtnMC_LossOfSrvc", EntryControlKind::RadioButton, u"Loss of Service", MinorsAdultWards,
         minorsRadio(4), {}, FieldFormat::None, CategoryText::LossOfService},
     {u"rbtnMC_OtherExps", EntryControlKind::RadioButton, u"Other Expenses", MinorsAdultWards,
@@ -132,3 +134,5 @@ TfrmAccountingWk::TfrmAccountingWk(WorksheetHost &host, QWidget *parent)
         }
     }
 }
+
+} // namespace Tolvane5

@@ -5,6 +5,8 @@
 class QAction;
 class QMenu;
 
+namespace Tolvane5 {
+
 // The accounting of the settlement: each receipt or expense with its category for the
 // wrongful-death side and for the side of minors and adult wards.
 class TfrmAccountingWk : public TfrmWorksheet
@@ -22,3 +24,5 @@ public:
     QAction *popClearWrongfulDeath = nullptr;
     QAction *popClearMinorClaims = nullptr;
 };
+
+} // namespace Tolvane5

@@ -1,9 +1,11 @@
 #include "accountingworksheet.h"
-#include "kinworksheet.h"
 #include "common/userdialogs.h"
+#include "kinworksheet.h"
 #include "timeworksheet.h"
 #include "worksheethost.h"
 #include "worksheetwindows.h"
+
+namespace Tolvane5 {
 
 std::unique_ptr<TfrmWorksheet> CreateWorksheetWindow(
     WorksheetKind kind, WorksheetHost &host, QWidget *parent)
@@ -26,3 +28,5 @@ void DisplayWorksheet(WorksheetKind kind, WorksheetHost &host, QWidget *parent)
     // However the modal run ended, the rows go back to the case and the case is recalculated.
     window->ensureClosed();
 }
+
+} // namespace Tolvane5

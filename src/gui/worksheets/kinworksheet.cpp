@@ -1,5 +1,7 @@
 #include "kinworksheet.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 enum KinGroup { KinInformation, WrongfulDeathForms, MinorClaimsForms, AmountGroup };
@@ -28,17 +30,21 @@ constexpr QRect formBox(int line)
 constexpr EntryControl kControls[] = {
     {u"edtName", EntryControlKind::Edit, u"Name", KinInformation, infoEdit(0), infoLabel(0)},
     {u"edtAddress", EntryControlKind::Edit, u"Address", KinInformation, infoEdit(1), infoLabel(1)},
-    {u"edtCity", EntryControlKind::Edit, u"City/State/ZIP", KinInformation, infoEdit(2), infoLabel(2)},
+    {u"edtCity", EntryControlKind::Edit, u"City/State/ZIP", KinInformation, infoEdit(2),
+        infoLabel(2)},
     {u"edtRelationship", EntryControlKind::Edit, u"Relationship", KinInformation, infoEdit(3),
         infoLabel(3)},
-    {u"edtBirthDate", EntryControlKind::Edit, u"Birth Date", KinInformation, infoEdit(4), infoLabel(4),
-        FieldFormat::Date},
+    {u"edtBirthDate", EntryControlKind::Edit, u"Birth Date", KinInformation, infoEdit(4),
+        infoLabel(4), FieldFormat::Date},
     {u"cbx14_0Kin", EntryControlKind::CheckBox, u"14.0 Kin", WrongfulDeathForms, formBox(0), {}},
-    {u"cbx14_0Survivor", EntryControlKind::CheckBox, u"14.0 Survivor", WrongfulDeathForms, formBox(1), {}},
-    {u"cbx14_1", EntryControlKind::CheckBox, u"14.1 Waiver/Consent", WrongfulDeathForms, formBox(2), {}},
-    {u"cbx14_2", EntryControlKind::CheckBox, u"14.2 Judgment Entry", WrongfulDeathForms, formBox(3), {}},
-    {u"cbx14_3", EntryControlKind::CheckBox, u"14.3 Distribution Report", WrongfulDeathForms, formBox(4),
+    {u"cbx14_0Survivor", EntryControlKind::CheckBox, u"14.0 Survivor", WrongfulDeathForms,
+        formBox(1), {}},
+    {u"cbx14_1", EntryControlKind::CheckBox, u"14.1 Waiver/Consent", WrongfulDeathForms, formBox(2),
         {}},
+    {u"cbx14_2", EntryControlKind::CheckBox, u"14.2 Judgment Entry", WrongfulDeathForms, formBox(3),
+        {}},
+    {u"cbx14_3", EntryControlKind::CheckBox, u"14.3 Distribution Report", WrongfulDeathForms,
+        formBox(4), {}},
     {u"cbx22_1", EntryControlKind::CheckBox, u"22.1 Waiver/Consent", MinorClaimsForms,
         QRect(14, 32, 200, 26), {}},
     {u"edtAmount", EntryControlKind::Edit, u"Amount", AmountGroup, QRect(14, 40, 200, 28), {},
@@ -90,3 +96,5 @@ const WorksheetDesign &TfrmKinWk::Design()
 TfrmKinWk::TfrmKinWk(WorksheetHost &host, QWidget *parent)
     : TfrmWorksheet(kDesign, host, parent)
 { }
+
+} // namespace Tolvane5

@@ -2,6 +2,8 @@
 
 #include "worksheetwindow.h"
 
+namespace Tolvane5 {
+
 // The kin, survivors and claimants: who they are, which forms name them, what each receives.
 class TfrmKinWk : public TfrmWorksheet
 {
@@ -12,3 +14,5 @@ public:
 
     static const WorksheetDesign &Design();
 };
+
+} // namespace Tolvane5

@@ -1,5 +1,7 @@
 #include "timeworksheet.h"
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr QRect fieldLabel(int line)
@@ -12,8 +14,8 @@ constexpr QRect fieldEdit(int line)
 }
 
 constexpr EntryControl kControls[] = {
-    {u"memDescription", EntryControlKind::Memo, u"Description of Service", -1, QRect(8, 26, 432, 142),
-        QRect(8, 4, 300, 20)},
+    {u"memDescription", EntryControlKind::Memo, u"Description of Service", -1,
+        QRect(8, 26, 432, 142), QRect(8, 4, 300, 20)},
     {u"edtDate", EntryControlKind::Edit, u"Date Rendered", -1, fieldEdit(0), fieldLabel(0),
         FieldFormat::Date},
     {u"edtTimeSpent", EntryControlKind::Edit, u"Time Spent (hrs)", -1, fieldEdit(1), fieldLabel(1),
@@ -59,3 +61,5 @@ const WorksheetDesign &TfrmTimeWk::Design()
 TfrmTimeWk::TfrmTimeWk(WorksheetHost &host, QWidget *parent)
     : TfrmWorksheet(kDesign, host, parent)
 { }
+
+} // namespace Tolvane5

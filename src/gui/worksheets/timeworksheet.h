@@ -2,6 +2,8 @@
 
 #include "worksheetwindow.h"
 
+namespace Tolvane5 {
+
 // The attorney's time and services: what was done, when, how long, at which rate.
 class TfrmTimeWk : public TfrmWorksheet
 {
@@ -12,3 +14,5 @@ public:
 
     static const WorksheetDesign &Design();
 };
+
+} // namespace Tolvane5

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace Tolvane5 {
+
 WorksheetCellDelegate::WorksheetCellDelegate(QFont font, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_font(std::move(font))
@@ -28,3 +30,5 @@ void WorksheetCellDelegate::paint(
     painter->drawText(textRect, flags | Qt::TextSingleLine, text);
     painter->restore();
 }
+
+} // namespace Tolvane5

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QStyledItemDelegate>
 
+namespace Tolvane5 {
+
 // Draws a worksheet cell: its text on one line, in the worksheet font, solid black, aligned as
 // its column says, inside the cell less a small margin.
 class WorksheetCellDelegate : public QStyledItemDelegate
@@ -18,3 +20,5 @@ public:
 private:
     QFont m_font;
 };
+
+} // namespace Tolvane5

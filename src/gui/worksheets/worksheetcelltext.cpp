@@ -2,6 +2,8 @@
 
 #include "convert/conversions.h"
 
+namespace Tolvane5 {
+
 QString CellLines(const QString &cell)
 {
     // Line breaks come back as CR LF; a memo and a tooltip break lines at "\n".
@@ -9,3 +11,5 @@ QString CellLines(const QString &cell)
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return lines;
 }
+
+} // namespace Tolvane5

@@ -8,6 +8,8 @@
 
 #include <span>
 
+namespace Tolvane5 {
+
 // What sets one worksheet window apart from the others, as tables the common window walks: the
 // entry panel's groups and controls, the grid's columns and how each column meets the panel.
 
@@ -76,3 +78,5 @@ struct WorksheetDesign
 // Heights of the window's bands, from the top.
 inline constexpr int NavigatorHeight = 57;
 inline constexpr int WorksheetRowHeight = 32;
+
+} // namespace Tolvane5

@@ -1,9 +1,9 @@
 #include "worksheetentrypanel.h"
 
+#include "common/userdialogs.h"
 #include "convert/conversions.h"
 #include "convert/entryvalidation.h"
 #include "pages/pagecontrols.h"
-#include "common/userdialogs.h"
 #include "worksheetcelltext.h"
 #include "worksheets/worksheetrules.h"
 
@@ -19,6 +19,8 @@
 #include <QScopeGuard>
 
 #include <optional>
+
+namespace Tolvane5 {
 
 namespace {
 
@@ -398,3 +400,5 @@ void WorksheetEntryPanel::updateRefusal(QWidget *control)
         m_toldField = nullptr;
     }
 }
+
+} // namespace Tolvane5

@@ -10,6 +10,9 @@ class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
+
+namespace Tolvane5 {
+
 class UserDialogs;
 
 // The entry panel of a worksheet window: the groups and controls of its design, which show one
@@ -82,3 +85,5 @@ private:
     QWidget *m_toldField = nullptr; // the refused field and text the user was last told of
     QString m_toldText;
 };
+
+} // namespace Tolvane5

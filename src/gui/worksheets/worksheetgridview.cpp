@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace Tolvane5 {
+
 namespace {
 
 // In pixels, so the fixed layout holds on every screen.
@@ -92,3 +94,5 @@ void WorksheetGridView::setSelectedRow(int row)
     setCurrentIndex(model()->index(row, column));
     scrollTo(model()->index(row, 0));
 }
+
+} // namespace Tolvane5

@@ -4,6 +4,8 @@
 
 #include <QTableView>
 
+namespace Tolvane5 {
+
 class WorksheetModel;
 
 // The read-only grid of a worksheet window: one line per row at a fixed height, the columns the
@@ -31,3 +33,5 @@ private:
 
     int m_programMoves = 0; // moves of the selection that are not the user's
 };
+
+} // namespace Tolvane5

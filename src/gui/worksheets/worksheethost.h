@@ -1,6 +1,9 @@
 #pragma once
 #include "worksheets/worksheets.h"
 class QWidget;
+
+namespace Tolvane5 {
+
 class UserDialogs;
 
 // What a worksheet window needs from the main window.
@@ -20,3 +23,5 @@ public:
 // (its rows copied back into the host's grid and the case recalculated). The window is a child
 // of `parent`, where the parent finds it to put its rows into the case before a calculation.
 void DisplayWorksheet(WorksheetKind kind, WorksheetHost &host, QWidget *parent);
+
+} // namespace Tolvane5

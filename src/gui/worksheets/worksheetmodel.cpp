@@ -3,6 +3,8 @@
 #include "worksheetcelltext.h"
 #include "worksheets/worksheetediting.h"
 
+namespace Tolvane5 {
+
 WorksheetModel::WorksheetModel(std::span<const WorksheetColumn> columns, QObject *parent)
     : QAbstractTableModel(parent)
     , m_headers(columns.size())
@@ -112,3 +114,5 @@ QVariant WorksheetModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     return m_headers.at(section);
 }
+
+} // namespace Tolvane5

@@ -7,6 +7,8 @@
 
 #include <span>
 
+namespace Tolvane5 {
+
 // A worksheet window's copy of its grid, as a table for the window's grid view: each cell's
 // text on one line, the whole text as its tooltip, the headers and alignments of the design.
 // Every change goes through here, so the view follows it and keeps its selection where rows
@@ -40,3 +42,5 @@ private:
     QList<Qt::Alignment> m_alignments;
     WorksheetGrid m_grid;
 };
+
+} // namespace Tolvane5

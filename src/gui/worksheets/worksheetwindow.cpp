@@ -25,6 +25,8 @@
 #include <iterator>
 #include <stdexcept>
 
+namespace Tolvane5 {
+
 namespace {
 
 constexpr quint16 kFormClose = 10;
@@ -519,3 +521,5 @@ void TfrmWorksheet::updatePanelAvailability()
     // Without a row there is nothing an entry could be saved into: nothing can be typed.
     pnlEntry->setEnabled(selectedRow() >= 0);
 }
+
+} // namespace Tolvane5

@@ -15,6 +15,9 @@ class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace Tolvane5 {
+
 class WorksheetHost;
 class WorksheetModel;
 
@@ -130,3 +133,5 @@ private:
     bool m_closing = false;
     bool m_closed = false;
 };
+
+} // namespace Tolvane5
