@@ -129,8 +129,13 @@ class Screen:
         self.used.add(index)
         return entry
 
-    def _help(self, text, x, y, tag):
-        """A help button with its callout, a hidden frame that explains the field."""
+    def _help(self, text, x, y, tag, subject=None):
+        """A help button with its callout, a hidden frame that explains the field. A screen
+        reader calls the button "Help on" the field's name (by default the meaning of answer
+        tag - 1, the one the button belongs to), never only "?"."""
+        if subject is None:
+            subject = self.map[tag - 1].meaning
+        self._describe(tag - 1, text)
         callout = Widget("QFrame", self._name("callout"), -300, HELP_SIZE, 320, 86,
                          [("visible", "<bool>false</bool>"),
                           ("frameShape", "<enum>QFrame::Box</enum>")],
@@ -139,9 +144,24 @@ class Screen:
                                  [("text", string(text)), ("wordWrap", "<bool>true</bool>")])])
         button = Widget("QPushButton", self._name("btnHelp"), x, y, HELP_SIZE, HELP_SIZE,
                         [("text", string("?")), ("toolTip", string(text)),
+                         ("accessibleName", string(f"Help on {subject}")),
+                         ("accessibleDescription", string(text)),
                          ("focusPolicy", "<enum>Qt::NoFocus</enum>")],
                         [("Tag", number(tag))], [callout])
         self.widgets.append(button)
+
+    def _describe(self, index, text):
+        """Gives the field of answer `index`, when it stands before its help button, the help
+        text as its accessible description: a screen reader reads it after the name."""
+        for widget in self.widgets:
+            tag = next((int(v[len("<number>"):-len("</number>")]) for n, v in widget.dynamic
+                        if n == "Tag"), None)
+            if tag is None or widget.cls not in ("QLineEdit", "QPlainTextEdit", "QCheckBox"):
+                continue
+            if tag % 1000 == index and not any(n == "accessibleDescription"
+                                               for n, _ in widget.props):
+                widget.props.append(("accessibleDescription", string(text)))
+                return
 
     def _style(self, entry, check=False):
         if entry.filled_by == "calc-override":
@@ -215,7 +235,8 @@ class Screen:
         entry = self._edit(index, FIELD_X, self.y, width or FIELD_WIDTH, first=first)
         help_text = self._help_for(entry, help)
         if help_text:
-            self._help(help_text, FIELD_X + (width or FIELD_WIDTH) + 8, self.y + 2, index + 1)
+            self._help(help_text, FIELD_X + (width or FIELD_WIDTH) + 8, self.y + 2, index + 1,
+                       entry.meaning)
         self.y += ROW + GAP
 
     def fields(self, items):
@@ -234,7 +255,7 @@ class Screen:
                                    [("text", string(label))], dynamic))
         help_text = self._help_for(entry, help)
         if help_text:
-            self._help(help_text, WIDTH - MARGIN - HELP_SIZE, self.y + 2, index + 1)
+            self._help(help_text, WIDTH - MARGIN - HELP_SIZE, self.y + 2, index + 1, label)
         self.y += ROW + GAP
 
     def check_amounts(self, check_index, label, amounts, help=None):
@@ -257,7 +278,7 @@ class Screen:
         entry = self._edit(index, x, self.y, AMOUNT_WIDTH)
         help_text = self._help_for(entry, None)
         if help_text:
-            self._help(help_text, x + AMOUNT_WIDTH + 8, self.y + 1, index + 1)
+            self._help(help_text, x + AMOUNT_WIDTH + 8, self.y + 1, index + 1, entry.meaning)
         self.y += ROW + GAP
 
     def memo(self, index, label, lines=3, tab_moves_on=False):
@@ -291,7 +312,7 @@ class Screen:
             x += width + 4
         if help:
             first = next(index for row in rows for index in row if index is not None)
-            self._help(help, x + 4, self.y - 1, first + 1)
+            self._help(help, x + 4, self.y - 1, first + 1, "the table " + " / ".join(headers))
         self.y += 22
         for r, row in enumerate(rows):
             if row_labels:
@@ -302,7 +323,9 @@ class Screen:
                     entry = self._entry(index, {"text", "date", "amount", "caption", "check"})
                     if entry.kind == "check":
                         self.widgets.append(Widget("QCheckBox", self._name("cbx"), x, self.y,
-                                                   width, 22, [], [("Tag", number(index))]))
+                                                   width, 22,
+                                                   [("accessibleName", string(entry.meaning))],
+                                                   [("Tag", number(index))]))
                     else:
                         kind = EDIT_KIND[entry.kind]
                         dynamic = [("Tag", number(kind * 1000 + index))]

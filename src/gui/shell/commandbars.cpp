@@ -95,6 +95,9 @@ CommandBars::CommandBars(QWidget *parent, CommandActions &commands)
                                             : QApplication::style()->standardIcon(entry.style));
         picture->setIconSize(QSize(24, 24));
         picture->setToolTip(QString::fromUtf16(entry.toolTip));
+        // A picture has no text of its own: a screen reader says the command's name.
+        picture->setAccessibleName(QString::fromUtf16(entry.smallText));
+        picture->setAccessibleDescription(picture->toolTip());
         picture->setAutoRaise(true);
         picture->setGeometry(
             entry.x, (kToolBarHeight - kPictureSize) / 2, kPictureSize, kPictureSize);

@@ -18,6 +18,7 @@ NavigationTree::NavigationTree(QWidget *parent)
     : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("TreeView1"));
+    setAccessibleName(QStringLiteral("Pages of the case"));
     setHeaderHidden(true);
     setColumnCount(1);
     setExpandsOnDoubleClick(false);

@@ -23,6 +23,8 @@ WorksheetGridView::WorksheetGridView(
     : QTableView(parent)
 {
     setObjectName(QStringLiteral("StringGrid"));
+    // The rows of the worksheet, for a screen reader: "Rows of the Kin/Claimant Worksheet".
+    setAccessibleName(QStringLiteral("Rows of the ") + QString::fromUtf16(design.caption));
     // Connected before the view takes the model, so these run before the view moves the
     // selection away from a row being removed.
     const auto rowsChanging = [this] { ++m_programMoves; };
