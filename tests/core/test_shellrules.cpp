@@ -3,6 +3,7 @@
 
 #include "window/clientfilename.h"
 #include "window/mainwindowsizing.h"
+#include "window/mnemonics.h"
 #include "window/recentfiles.h"
 
 #include <QDir>
@@ -26,6 +27,8 @@ private slots:
     void caption();
     void fileDialogFolder_data();
     void fileDialogFolder();
+    void mnemonics_data();
+    void mnemonics();
 };
 
 void TestShellRules::windowSizeForAScreen_data()
@@ -139,6 +142,42 @@ void TestShellRules::fileDialogFolder()
     const QString expected
         = caseFolder ? QDir::cleanPath(QFileInfo(currentFile).absolutePath()) : clientFiles;
     QCOMPARE(FileDialogFolder(currentFile, clientFiles, avoided), expected);
+}
+
+void TestShellRules::mnemonics_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("word starts first") << QStringList {u"Save"_s, u"Save As"_s, u"Set Rate"_s}
+                                       << QStringList {u"&Save"_s, u"Save &As"_s, u"Set &Rate"_s};
+    QTest::newRow("kept, and gone round")
+        << QStringList {u"E&xit"_s, u"Export"_s} << QStringList {u"E&xit"_s, u"&Export"_s};
+    QTest::newRow("an ampersand stays one")
+        << QStringList {u"R&&D"_s, u"Rates"_s} << QStringList {u"&R&&D"_s, u"R&ates"_s};
+    QTest::newRow("a number") << QStringList {u"1 /cases/a.tl5"_s, u"2 /cases/b.tl5"_s}
+                              << QStringList {u"&1 /cases/a.tl5"_s, u"&2 /cases/b.tl5"_s};
+    // Taken in order, "ab" would take a and "a" nothing: matched, both get one.
+    QTest::newRow("scarce letters")
+        << QStringList {u"ab"_s, u"a"_s} << QStringList {u"a&b"_s, u"&a"_s};
+    QTest::newRow("no letter left")
+        << QStringList {u"Ok"_s, u"ok"_s, u"?"_s} << QStringList {u"&Ok"_s, u"o&k"_s, u"?"_s};
+    QTest::newRow("none to give") << QStringList {u"a"_s, u"A"_s} << QStringList {u"&a"_s, u"A"_s};
+}
+
+void TestShellRules::mnemonics()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, marked);
+    const QStringList given = texts;
+    QSet<QChar> taken;
+    AssignMnemonicTexts(texts, taken);
+    QCOMPARE(texts, marked);
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        if (const std::optional<QChar> letter = MnemonicOf(marked.at(i)))
+            QVERIFY(taken.contains(*letter));
+        // What the menu shows is the text as it was given.
+        QCOMPARE(WithoutMnemonic(marked.at(i)), WithoutMnemonic(given.at(i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestShellRules)

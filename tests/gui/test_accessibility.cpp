@@ -1,6 +1,9 @@
-// What a screen reader is told: every control a person can use on every installed page screen,
-// in the worksheet windows, the dialogs and the main window has an accessible name in words,
-// and the fields with a help callout carry its text as their description.
+// The program without a mouse and without sight. What a screen reader is told: every control a
+// person can use on every installed page screen, in the worksheet windows, the dialogs and the
+// main window has an accessible name in words, and the fields with a help callout carry its text
+// as their description. What the keyboard reaches: every menu, menu entry and dialog button has
+// a mnemonic of its own within its menu or dialog, and Tab goes through every page, worksheet
+// window and dialog in reading order.
 
 #include "guitestsupport.h"
 
@@ -11,8 +14,10 @@
 #include "pages/pagescreen.h"
 #include "shell/aboutdialog.h"
 #include "shell/hourlyratedialog.h"
+#include "shell/mainmenus.h"
 #include "shell/selectedformsdialog.h"
 #include "shell/windowscaledialog.h"
+#include "window/mnemonics.h"
 #include "worksheets/worksheetwindow.h"
 #include "worksheets/worksheetwindows.h"
 
@@ -23,10 +28,16 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Tolvane5;
 using namespace Qt::StringLiterals;
@@ -74,6 +85,57 @@ QStringList unnamedControls(QWidget *top, const QString &where, const QWidget *l
     return unnamed;
 }
 
+// The entries (actions or buttons) of one menu or dialog without a mnemonic, or with the letter
+// of one before them.
+template<typename Entry>
+QStringList mnemonicFaults(const QList<Entry *> &entries, const QString &where)
+{
+    QStringList faults;
+    QHash<QChar, QString> owners;
+    for (const Entry *entry : entries) {
+        if (entry->text().isEmpty())
+            continue; // a separator
+        const std::optional<QChar> letter = MnemonicOf(entry->text());
+        if (!letter)
+            faults.append(u"%1: \"%2\" has no mnemonic"_s.arg(where, entry->text()));
+        else if (owners.contains(*letter))
+            faults.append(u"%1: \"%2\" and \"%3\" share %4"_s.arg(
+                where, owners.value(*letter), entry->text(), *letter));
+        else
+            owners.insert(*letter, entry->text());
+    }
+    return faults;
+}
+
+// Where Tab goes against reading order: the focus chain of `top` from its first control, each
+// stop compared with the one before. Controls in one line (within half a row of each other) go
+// left to right and a new line starts below; Tab may go up only into a column to the right of
+// the control it leaves (the next group of a window laid out in columns).
+QStringList readingOrderFaults(QWidget *top, const QString &where)
+{
+    QList<QWidget *> chain;
+    for (QWidget *widget = top->nextInFocusChain(); widget && widget != top;
+         widget = widget->nextInFocusChain()) {
+        if (top->isAncestorOf(widget) && widget->isVisibleTo(top)
+            && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled())
+            chain.append(widget);
+    }
+    constexpr int kHalfARow = 10;
+    QStringList faults;
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QPoint before = chain.at(i - 1)->mapTo(top, QPoint(0, 0));
+        const QPoint after = chain.at(i)->mapTo(top, QPoint(0, 0));
+        const bool sameLine = std::abs(after.y() - before.y()) <= kHalfARow;
+        const bool nextColumn = after.x() >= before.x() + chain.at(i - 1)->width();
+        if (sameLine ? after.x() < before.x() : after.y() < before.y() && !nextColumn)
+            faults.append(u"%1: Tab goes from %2 (%3, %4) back to %5 (%6, %7)"_s.arg(where,
+                chain.at(i - 1)->objectName(), QString::number(before.x()),
+                QString::number(before.y()), chain.at(i)->objectName(), QString::number(after.x()),
+                QString::number(after.y())));
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -88,8 +150,16 @@ private slots:
     void worksheetWindowsNameTheirControls();
     void dialogsNameTheirControls();
     void mainWindowNamesItsControls();
+    void everyMenuEntryHasItsOwnMnemonic();
+    void everyDialogButtonHasItsOwnMnemonic();
+    void tabGoesInReadingOrder();
 
 private:
+    // Every fixed dialog of the program, made as the commands make them.
+    std::vector<std::unique_ptr<QDialog>> fixedDialogs();
+    // The three worksheet windows over the main window.
+    std::vector<std::unique_ptr<TfrmWorksheet>> worksheetWindows();
+
     std::unique_ptr<TestInstallation> m_installation;
     std::unique_ptr<FakeDialogs> m_dialogs;
     std::unique_ptr<TfrmMain> m_window;
@@ -144,21 +214,7 @@ void TestAccessibility::helpCalloutsDescribeTheirFields()
     QVERIFY(helpButtons > 0);
 }
 
-void TestAccessibility::worksheetWindowsNameTheirControls()
-{
-    QStringList unnamed;
-    for (const WorksheetKind kind :
-        {WorksheetKind::Kin, WorksheetKind::Accounting, WorksheetKind::Time}) {
-        const std::unique_ptr<TfrmWorksheet> window
-            = CreateWorksheetWindow(kind, *m_window, m_window.get());
-        window->show();
-        unnamed += unnamedControls(window.get(), window->windowTitle());
-        window->ensureClosed();
-    }
-    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
-}
-
-void TestAccessibility::dialogsNameTheirControls()
+std::vector<std::unique_ptr<QDialog>> TestAccessibility::fixedDialogs()
 {
     std::vector<std::unique_ptr<QDialog>> dialogs;
     dialogs.push_back(std::make_unique<TfrmErrorDlg>(ComposeErrorReport(21202)));
@@ -167,8 +223,36 @@ void TestAccessibility::dialogsNameTheirControls()
     dialogs.push_back(std::make_unique<TfrmHourlyRate>(150.0));
     dialogs.push_back(std::make_unique<TfrmSelectedForms>());
     dialogs.push_back(std::make_unique<TfrmMultiple>(27, m_window->store()));
+    dialogs.push_back(
+        std::make_unique<TfrmMultiple>(27, m_window->store(), nullptr, PickerPurpose::Delete));
+    return dialogs;
+}
+
+std::vector<std::unique_ptr<TfrmWorksheet>> TestAccessibility::worksheetWindows()
+{
+    std::vector<std::unique_ptr<TfrmWorksheet>> windows;
+    for (const WorksheetKind kind :
+        {WorksheetKind::Kin, WorksheetKind::Accounting, WorksheetKind::Time}) {
+        windows.push_back(CreateWorksheetWindow(kind, *m_window, m_window.get()));
+        windows.back()->show();
+    }
+    return windows;
+}
+
+void TestAccessibility::worksheetWindowsNameTheirControls()
+{
     QStringList unnamed;
-    for (const auto &dialog : dialogs)
+    for (const auto &window : worksheetWindows()) {
+        unnamed += unnamedControls(window.get(), window->windowTitle());
+        window->ensureClosed();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+}
+
+void TestAccessibility::dialogsNameTheirControls()
+{
+    QStringList unnamed;
+    for (const auto &dialog : fixedDialogs())
         unnamed += unnamedControls(dialog.get(), dialog->objectName());
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
 }
@@ -179,6 +263,74 @@ void TestAccessibility::mainWindowNamesItsControls()
     const QStringList unnamed
         = unnamedControls(m_window.get(), u"main window"_s, m_window->pages().panel());
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+}
+
+void TestAccessibility::everyMenuEntryHasItsOwnMnemonic()
+{
+    // The menus as a case with recent files shows them.
+    QStringList recent {u"/cases/a & b.tl5"_s, u"/cases/second.tl5"_s};
+    m_window->menus().RebuildRecentMenu(recent);
+    QStringList faults;
+    std::function<void(const QList<QAction *> &, const QString &)> walkMenu;
+    walkMenu = [&](const QList<QAction *> &entries, const QString &where) {
+        faults += mnemonicFaults(entries, where);
+        for (const QAction *entry : entries) {
+            if (entry->menu())
+                walkMenu(entry->menu()->actions(), where + u" > "_s + entry->text());
+        }
+    };
+    walkMenu(m_window->menuBar()->actions(), u"menu bar"_s);
+    walkMenu(m_window->menus().popup()->actions(), u"page popup"_s);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestAccessibility::everyDialogButtonHasItsOwnMnemonic()
+{
+    QStringList faults;
+    const auto check = [&faults](QWidget *dialog, const QString &where) {
+        QList<QAbstractButton *> outside;
+        QList<QList<QAbstractButton *>> pages;
+        for (const QTabWidget *tabs : dialog->findChildren<QTabWidget *>()) {
+            for (int i = 0; i < tabs->count(); ++i)
+                pages.append(tabs->widget(i)->findChildren<QAbstractButton *>());
+        }
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            const bool onAPage = std::any_of(pages.cbegin(), pages.cend(),
+                [button](const QList<QAbstractButton *> &page) { return page.contains(button); });
+            if (!onAPage && !button->text().isEmpty() && button->text() != u"?"_s)
+                outside.append(button);
+        }
+        faults += mnemonicFaults(outside, where);
+        for (const QList<QAbstractButton *> &page : std::as_const(pages))
+            faults += mnemonicFaults(page + outside, where + u" (a tab)"_s);
+    };
+    for (const auto &dialog : fixedDialogs())
+        check(dialog.get(), dialog->objectName());
+    for (const auto &window : worksheetWindows()) {
+        check(window.get(), window->objectName());
+        window->ensureClosed();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestAccessibility::tabGoesInReadingOrder()
+{
+    QStringList faults;
+    for (int page = 0; page < PageCount; ++page) {
+        if (PageAt(page).opener == PageOpener::None)
+            continue;
+        m_window->pages().DisplayAPage(PageTag(page, 0));
+        faults += readingOrderFaults(m_window->pages().panel(), u"page %1"_s.arg(page));
+    }
+    for (const auto &window : worksheetWindows()) {
+        faults += readingOrderFaults(window.get(), window->objectName());
+        window->ensureClosed();
+    }
+    for (const auto &dialog : fixedDialogs()) {
+        dialog->show();
+        faults += readingOrderFaults(dialog.get(), dialog->objectName());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(TestAccessibility)

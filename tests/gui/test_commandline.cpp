@@ -8,6 +8,7 @@
 #include "clientfile/clientfile.h"
 #include "settings/settings.h"
 #include "shell/mainmenus.h"
+#include "window/mnemonics.h"
 
 #include <QAction>
 #include <QDir>
@@ -70,7 +71,8 @@ void TestCommandLine::opensTheCaseAsReopenWould()
     QCOMPARE(window().currentFileName(), kExampleCase);
     QCOMPARE(window().windowTitle(), u"Tolvane5 Demo: wrongful-death.tl5"_s);
     QCOMPARE(window().settings().recentFiles, (QStringList {kExampleCase, u"/cases/older.tl5"_s}));
-    QCOMPARE(window().menus().recentFileEntries().constFirst()->text(), u"1 "_s + kExampleCase);
+    QCOMPARE(WithoutMnemonic(window().menus().recentFileEntries().constFirst()->text()),
+        u"1 "_s + kExampleCase);
     QVERIFY(!window().isModified());
     QCOMPARE(window().pages().currentPage(), 0);
     QCOMPARE(PageControl<QLineEdit>(window(), u"edtName"_s)->text(), u"Harold J. Whitcombe"_s);

@@ -8,6 +8,7 @@
 #include "shell/filecommands.h"
 #include "shell/mainmenus.h"
 #include "shell/navigationtree.h"
+#include "window/mnemonics.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -317,7 +318,7 @@ void TestCopyForms::pickerLabels()
 void TestCopyForms::pickerLayout()
 {
     TfrmMultiple deleting(14, store(), nullptr, PickerPurpose::Delete);
-    QCOMPARE(deleting.btnOk()->text(), u"Delete"_s);
+    QCOMPARE(WithoutMnemonic(deleting.btnOk()->text()), u"Delete"_s);
     QVERIFY(deleting.Label1()->text().contains(u"delete"_s));
 
     TfrmMultiple picker(14, store());

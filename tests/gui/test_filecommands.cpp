@@ -7,6 +7,7 @@
 #include "common/nameonlyiconprovider.h"
 #include "shell/filecommands.h"
 #include "shell/mainmenus.h"
+#include "window/mnemonics.h"
 
 #include <QAction>
 #include <QDir>
@@ -143,7 +144,7 @@ void TestFileCommands::openReadsTheCaseAndPutsItOnTopOfTheRecentFiles()
     QCOMPARE(window().currentFileName(), path);
     QCOMPARE(window().windowTitle(), u"Tolvane5 Demo: whitcombe.tl5"_s);
     QCOMPARE(window().settings().recentFiles, (QStringList {path, casePath(u"older.tl5"_s)}));
-    QCOMPARE(window().menus().recentFileEntries().first()->text(), u"1 "_s + path);
+    QCOMPARE(WithoutMnemonic(window().menus().recentFileEntries().first()->text()), u"1 "_s + path);
     QVERIFY(!window().isModified());
 }
 
@@ -261,7 +262,8 @@ void TestFileCommands::reopenMovesTheEntryToTheTop()
     window().menus().recentFileEntries().at(2)->trigger();
     QCOMPARE(
         window().settings().recentFiles, (QStringList {paths.at(2), paths.at(0), paths.at(1)}));
-    QCOMPARE(window().menus().recentFileEntries().first()->text(), u"1 "_s + paths.at(2));
+    QCOMPARE(WithoutMnemonic(window().menus().recentFileEntries().first()->text()),
+        u"1 "_s + paths.at(2));
     QCOMPARE(PageControl<QLineEdit>(window(), u"edtName"_s)->text(), u"third.tl5"_s);
     QCOMPARE(window().currentFileName(), paths.at(2));
     QVERIFY(!window().isModified());

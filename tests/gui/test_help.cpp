@@ -4,6 +4,7 @@
 
 #include "shell/aboutdialog.h"
 #include "shell/mainmenus.h"
+#include "window/mnemonics.h"
 
 #include <QAction>
 #include <QDir>
@@ -81,7 +82,7 @@ void TestHelp::helpMenu()
 {
     QStringList entries;
     for (QAction *entry : window().menus().menu(u"mnuHelp"_s)->actions())
-        entries.append(entry->text());
+        entries.append(WithoutMnemonic(entry->text()));
     QCOMPARE(
         entries, (QStringList {u"Table of Contents"_s, u"Manual"_s, u"Tutorial"_s, u"About"_s}));
     QCOMPARE(

@@ -10,6 +10,7 @@
 #include "shell/commandbars.h"
 #include "shell/mainmenus.h"
 #include "shell/navigationtree.h"
+#include "window/mnemonics.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -204,8 +205,8 @@ void TestMainWindow::recentFilesMenuShowsNine()
     window->RebuildRecentMenu();
     const QList<QAction *> entries = window->menus().recentFileEntries();
     QCOMPARE(entries.size(), 10); // nine files and the separator after them
-    QCOMPARE(entries.first()->text(), u"1 /cases/case12.tl5"_s);
-    QCOMPARE(entries.at(8)->text(), u"9 /cases/case4.tl5"_s);
+    QCOMPARE(WithoutMnemonic(entries.first()->text()), u"1 /cases/case12.tl5"_s);
+    QCOMPARE(WithoutMnemonic(entries.at(8)->text()), u"9 /cases/case4.tl5"_s);
     QVERIFY(entries.last()->isSeparator());
     QCOMPARE(window->settings().recentFiles.size(), 9);
     // They stand between the separator N1 and Exit.
@@ -263,11 +264,11 @@ void TestMainWindow::popupMenuOfTheFields()
     auto window = ShowMainWindow(installation.folders, dialogs);
     QStringList texts;
     for (QAction *entry : window->menus().popup()->actions())
-        texts.append(entry->isSeparator() ? u"-"_s : entry->text());
+        texts.append(entry->isSeparator() ? u"-"_s : WithoutMnemonic(entry->text()));
     QCOMPARE(texts,
         (QStringList {u"Override"_s, u"Cancel Override"_s, u"-"_s, u"Expand Tree View"_s,
-            u"Collapse Tree View"_s, u"-"_s, u"&New"_s, u"&Open"_s, u"&Save"_s, u"Save &As"_s,
-            u"-"_s, u"&Preview/Print"_s}));
+            u"Collapse Tree View"_s, u"-"_s, u"New"_s, u"Open"_s, u"Save"_s, u"Save As"_s, u"-"_s,
+            u"Preview/Print"_s}));
     window->menus().action(u"popCollapseTreeView"_s)->trigger();
     QVERIFY(!window->tree()->item(u"tvwReview"_s)->isExpanded());
     window->menus().action(u"popExpandTreeView"_s)->trigger();
@@ -324,7 +325,7 @@ void TestMainWindow::messageDialog()
     QCOMPARE(dialog.MessageLbl()->geometry(), QRect(16, 8, 505, 159));
     QCOMPARE(dialog.MessageLbl2()->geometry(), QRect(16, 166, 505, 105));
     QCOMPARE(dialog.cbtnOk()->geometry(), QRect(207, 285, 127, 30));
-    QCOMPARE(dialog.cbtnOk()->text(), u"Ok"_s);
+    QCOMPARE(WithoutMnemonic(dialog.cbtnOk()->text()), u"Ok"_s);
     QVERIFY(dialog.cbtnOk()->font().bold());
     QCOMPARE(dialog.TheErrNo, code);
     QCOMPARE(dialog.AddedInstructCode, code % 10);

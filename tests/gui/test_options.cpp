@@ -10,6 +10,7 @@
 #include "shell/mainmenus.h"
 #include "shell/navigationtree.h"
 #include "shell/windowscaledialog.h"
+#include "window/mnemonics.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -44,7 +45,7 @@ std::function<int(QDialog &)> enterRate(
         auto &rateDialog = static_cast<TfrmHourlyRate &>(dialog);
         if (rateDialog.windowTitle() != u"Set Default Hourly Rate"_s
             || rateDialog.size() != QSize(411, 155)
-            || rateDialog.Label1()->text() != u"Enter your default hourly rate"_s
+            || WithoutMnemonic(rateDialog.Label1()->text()) != u"Enter your default hourly rate"_s
             || rateDialog.edtHourlyRate()->text() != shown)
             return -1;
         rateDialog.edtHourlyRate()->setText(rate);

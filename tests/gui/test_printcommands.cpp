@@ -11,6 +11,7 @@
 #include "shell/mainmenus.h"
 #include "shell/printcommands.h"
 #include "shell/selectedformsdialog.h"
+#include "window/mnemonics.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -173,16 +174,17 @@ void TestPrintCommands::selectionDialogShowsEveryFormOnItsTab()
     for (const PrintBox &box : PrintBoxes()) {
         const QCheckBox *check = dialog.checkBox(QString::fromUtf16(box.name));
         QVERIFY2(check, qPrintable(QString::fromUtf16(box.name)));
-        QCOMPARE(check->text(), QString::fromUtf16(box.caption));
+        QCOMPARE(WithoutMnemonic(check->text()), QString::fromUtf16(box.caption));
         QCOMPARE(dialog.PageControl1->indexOf(check->parentWidget()), box.tab);
         QVERIFY(!check->isChecked());
     }
     // Form 15.7 heads the miscellaneous tab, though it prints after 14.4.
-    QCOMPARE(dialog.PageControl1->widget(4)->findChildren<QCheckBox *>().constFirst()->text(),
+    QCOMPARE(WithoutMnemonic(
+                 dialog.PageControl1->widget(4)->findChildren<QCheckBox *>().constFirst()->text()),
         u"Form 15.7 Application for Authority to Expend Funds"_s);
-    QCOMPARE(dialog.btnOk->text(), u"Preview/Print"_s);
-    QCOMPARE(dialog.CancelBtn->text(), u"Close"_s);
-    QCOMPARE(dialog.btnSavePdf->text(), u"Save as PDF..."_s);
+    QCOMPARE(WithoutMnemonic(dialog.btnOk->text()), u"Preview/Print"_s);
+    QCOMPARE(WithoutMnemonic(dialog.CancelBtn->text()), u"Close"_s);
+    QCOMPARE(WithoutMnemonic(dialog.btnSavePdf->text()), u"Save as PDF..."_s);
     QVERIFY(dialog.tickedBoxes().isEmpty());
     // The medical schedule lists the minors' and wards' side only: its box says so, so a
     // wrongful-death case's hospital bills are not looked for there.
@@ -247,7 +249,7 @@ void TestPrintCommands::previewPrintHandsTheTickedFormsToTheWordProcessor()
     const QList<PrintedPage> pages = printedPages(start.filePath);
     QCOMPARE(templateNumbers(pages), expected);
     QCOMPARE(pages.constFirst().firstAnswer, u"Harold James Whitcombe"_s);
-    QVERIFY(m_dialogs->informations.isEmpty());
+    QVERIFY2(m_dialogs->informations.isEmpty(), qPrintable(m_dialogs->informations.join(u"; ")));
     QVERIFY(m_dialogs->failures.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 
 #include "calc/calculate.h"
 #include "guitestsupport.h"
+#include "window/mnemonics.h"
 
 #include "answers/answerstore.h"
 #include "clientfile/clientfile.h"
@@ -307,7 +308,7 @@ void TestWorksheetWindows::layout()
     for (QPushButton *button :
         {window.btnFirst, window.btnPrior, window.btnNext, window.btnLast, window.btnInsert,
             window.btnDelete, window.btnAdd, window.btnClearWorksheet, window.btnCloseWorksheet})
-        navigator.append(button->text());
+        navigator.append(WithoutMnemonic(button->text()));
     QCOMPARE(navigator,
         QStringList({u"First"_s, u"Prior"_s, u"Next"_s, u"Last"_s, u"Insert"_s, u"Delete"_s,
             u"Add"_s, u"Clear Worksheet"_s, u"Close Worksheet"_s}));
@@ -316,9 +317,9 @@ void TestWorksheetWindows::layout()
     for (QGroupBox *box : window.pnlEntry->findChildren<QGroupBox *>())
         shown.append(box->title());
     for (QLabel *label : window.pnlEntry->findChildren<QLabel *>())
-        shown.append(label->text());
+        shown.append(WithoutMnemonic(label->text()));
     for (QCheckBox *box : window.pnlEntry->findChildren<QCheckBox *>())
-        shown.append(box->text());
+        shown.append(WithoutMnemonic(box->text()));
     for (const QString &expected : captions)
         QVERIFY2(shown.contains(expected), qPrintable(expected));
 
@@ -337,7 +338,8 @@ void TestWorksheetWindows::layout()
             QVERIFY2(box->rect().contains(child->geometry()), qPrintable(child->objectName()));
         // No caption is cut off.
         if (auto *push = qobject_cast<QPushButton *>(child))
-            QVERIFY2(push->fontMetrics().horizontalAdvance(push->text()) + 8 <= push->width(),
+            QVERIFY2(push->fontMetrics().horizontalAdvance(WithoutMnemonic(push->text())) + 8
+                    <= push->width(),
                 qPrintable(push->objectName()));
         else if (qobject_cast<QAbstractButton *>(child) || qobject_cast<QLabel *>(child))
             QVERIFY2(child->sizeHint().width() <= child->width(), qPrintable(child->objectName()));
@@ -373,7 +375,7 @@ void TestWorksheetWindows::accountingCategories()
     for (const Radio &radio : radios) {
         auto *button = qobject_cast<QRadioButton *>(window.button(QString::fromUtf16(radio.name)));
         QVERIFY2(button, qPrintable(QString::fromUtf16(radio.name)));
-        QCOMPARE(button->text(), QString::fromUtf16(radio.caption));
+        QCOMPARE(WithoutMnemonic(button->text()), QString::fromUtf16(radio.caption));
         QCOMPARE(qobject_cast<QGroupBox *>(button->parentWidget())->title(),
             QString::fromUtf16(radio.group));
         // Checking the button and leaving it stores its category in its group's column.

@@ -1,6 +1,7 @@
 #include "errordialog.h"
 
 #include "common/dialogfont.h"
+#include "common/mnemonics.h"
 #include "ui_errordialog.h"
 
 namespace Tolvane5 {
@@ -21,6 +22,7 @@ TfrmErrorDlg::TfrmErrorDlg(const ErrorReport &report, QWidget *parent)
             ? report.message
             : report.message + QStringLiteral("\n\n") + report.detail);
     m_ui->MessageLbl2->setText(report.instruction);
+    AssignDialogMnemonics(this);
 }
 
 TfrmErrorDlg::~TfrmErrorDlg() = default;

@@ -3,6 +3,7 @@
 #include "answers/copycommands.h"
 #include "answers/pagenavigation.h"
 #include "common/dialogfont.h"
+#include "common/mnemonics.h"
 #include "messages/reporterror.h"
 #include "ui_multipledialog.h"
 
@@ -48,6 +49,7 @@ TfrmMultiple::TfrmMultiple(int page, const TAnswer &store, QWidget *parent, Pick
     });
 
     fillList(store);
+    AssignDialogMnemonics(this);
 }
 
 TfrmMultiple::~TfrmMultiple() = default;

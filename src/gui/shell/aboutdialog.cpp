@@ -2,6 +2,7 @@
 
 #include "answers/answerstore.h"
 #include "common/dialogfont.h"
+#include "common/mnemonics.h"
 #include "programicon.h"
 #include "ui_aboutdialog.h"
 
@@ -30,6 +31,7 @@ TfrmAboutDlg::TfrmAboutDlg(QWidget *parent)
     setWindowTitle(AboutBoxCaption());
     m_ui->Image1->setPixmap(ProgramPicture(kPictureSize));
     m_ui->lblVersion->setText(QStringLiteral("Version %1").arg(kVersionNo, 0, 'f', 2));
+    AssignDialogMnemonics(this);
 }
 
 TfrmAboutDlg::~TfrmAboutDlg() = default;

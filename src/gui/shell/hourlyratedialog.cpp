@@ -1,6 +1,7 @@
 #include "hourlyratedialog.h"
 
 #include "common/dialogfont.h"
+#include "common/mnemonics.h"
 #include "convert/conversions.h"
 #include "ui_hourlyratedialog.h"
 
@@ -16,6 +17,7 @@ TfrmHourlyRate::TfrmHourlyRate(double hourlyRate, QWidget *parent)
     m_ui->edtHourlyRate->setText(Float2Str_8(hourlyRate));
     m_ui->edtHourlyRate->selectAll();
     m_ui->edtHourlyRate->setFocus();
+    AssignDialogMnemonics(this);
 }
 
 TfrmHourlyRate::~TfrmHourlyRate() = default;

@@ -1,5 +1,6 @@
 #include "mainmenus.h"
 
+#include "common/mnemonics.h"
 #include "window/recentfiles.h"
 
 #include <QAction>
@@ -58,6 +59,9 @@ MainMenus::MainMenus(QMainWindow *window, CommandActions &commands)
     addCommands(m_popup, {Command::New, Command::Open, Command::Save, Command::SaveAs});
     m_popup->addSeparator();
     addCommands(m_popup, {Command::PreviewPrint});
+
+    AssignMnemonics(bar);
+    AssignMnemonics(m_popup);
 }
 
 void MainMenus::addCommands(QMenu *menu, std::initializer_list<Command> commands)
@@ -137,6 +141,7 @@ void MainMenus::RebuildRecentMenu(QStringList &recentFiles)
         m_recentEntries.append(entry);
     }
     m_recentEntries.append(m_file->insertSeparator(m_exit));
+    AssignMnemonics(m_file);
 }
 
 } // namespace Tolvane5

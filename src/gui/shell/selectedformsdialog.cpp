@@ -1,6 +1,7 @@
 #include "selectedformsdialog.h"
 
 #include "common/dialogfont.h"
+#include "common/mnemonics.h"
 #include "documents/printplan.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ TfrmSelectedForms::TfrmSelectedForms(QWidget *parent)
 
     showTickedCount();
     resize(600, 390);
+    AssignDialogMnemonics(this);
 }
 
 void TfrmSelectedForms::showTickedCount()

@@ -1,6 +1,7 @@
 #include "windowscaledialog.h"
 
 #include "common/dialogfont.h"
+#include "common/mnemonics.h"
 #include "convert/conversions.h"
 #include "ui_windowscaledialog.h"
 
@@ -25,6 +26,7 @@ TfrmWindowScale::TfrmWindowScale(double magnification, QWidget *parent)
     connect(m_ui->TrackBar1, &QSlider::valueChanged, this, &TfrmWindowScale::sliderMoved);
     setMagnification(magnification);
     sliderMoved(m_ui->TrackBar1->value());
+    AssignDialogMnemonics(this);
 }
 
 TfrmWindowScale::~TfrmWindowScale() = default;

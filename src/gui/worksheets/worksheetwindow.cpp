@@ -2,6 +2,7 @@
 
 #include "common/commandboundary.h"
 #include "common/dialogfont.h"
+#include "common/mnemonics.h"
 #include "common/userdialogs.h"
 #include "messages/commandaborted.h"
 #include "messages/reporterror.h"
@@ -90,6 +91,7 @@ TfrmWorksheet::TfrmWorksheet(const WorksheetDesign &design, WorksheetHost &host,
     connect(qApp, &QApplication::focusChanged, this, &TfrmWorksheet::onFocusChanged);
 
     FormCreate();
+    AssignDialogMnemonics(this);
 }
 
 TfrmWorksheet::~TfrmWorksheet()
