@@ -59,6 +59,7 @@ constexpr CommandEntry kCommands[] = {
     {Command::Manual,                 u"mnuManual",                 u"Manual",                          kNoKeys,         false, true,  0},
     {Command::Tutorial,               u"mnuTutorial",               u"Tutorial",                        kNoKeys,         false, true,  0},
     {Command::About,                  u"mnuAbout",                  u"About",                           kNoKeys,         false, true,  0},
+    {Command::FindField,              u"mnuFindField",              u"&Find Field...",                  ctrl(Qt::Key_F), false, true,  0},
 };
 // clang-format on
 
@@ -69,7 +70,7 @@ constexpr bool listsEveryCommandInOrder()
         if (int(kCommands[i].command) != int(i))
             return false;
     }
-    return int(kCommands[std::size(kCommands) - 1].command) == int(Command::About);
+    return int(kCommands[std::size(kCommands) - 1].command) == int(Command::FindField);
 }
 static_assert(listsEveryCommandInOrder());
 

@@ -41,6 +41,7 @@ enum class Command {
     Manual,
     Tutorial,
     About,
+    FindField,
 };
 
 // One QAction per command, shared by the menus, the command bars and the shortcuts. Whether a

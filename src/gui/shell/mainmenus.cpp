@@ -93,6 +93,8 @@ QMenu *MainMenus::addMenu(QMenu *parent, const QString &name, const QString &tex
 
 void MainMenus::buildDisplayMenu(QMenu *display)
 {
+    addCommands(display, {Command::FindField});
+    display->addSeparator();
     const auto entries = DisplayMenuEntries();
     std::vector<QMenu *> parents {display};
     for (std::size_t i = 0; i < entries.size(); ++i) {

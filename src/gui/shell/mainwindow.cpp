@@ -6,6 +6,7 @@
 #include "commandbars.h"
 #include "common/commandboundary.h"
 #include "common/userdialogs.h"
+#include "fieldfinder.h"
 #include "filecommands.h"
 #include "helpcommands.h"
 #include "mainmenus.h"
@@ -119,6 +120,7 @@ void TfrmMain::buildLayout()
     m_print = std::make_unique<PrintCommands>(m_document, *this);
     m_options = std::make_unique<OptionCommands>(*this);
     m_help = std::make_unique<HelpCommands>(this, m_folders, m_dialogs);
+    m_finder = std::make_unique<FieldFinder>(*this, m_document, *this, menuBar());
 }
 
 void TfrmMain::connectCommands()
@@ -160,6 +162,7 @@ void TfrmMain::connectCommands()
         m_pages->setFadeIn(m_settings.fadeInPages);
         UpdateMenuItems();
     });
+    on(Command::FindField, [this] { m_finder->FindField(); });
     on(Command::TableOfContents, [this] { m_help->TableofContentsClick(); });
     on(Command::Manual, [this] { m_help->Manual1Click(); });
     on(Command::Tutorial, [this] { m_help->TutorialClick(); });

@@ -22,6 +22,7 @@ namespace Tolvane5 {
 class CommandActions;
 class CommandBars;
 class CopyForms;
+class FieldFinder;
 class FileCommands;
 class HelpCommands;
 class MainMenus;
@@ -78,6 +79,7 @@ public:
     PrintCommands &printCommands() { return *m_print; }
     OptionCommands &optionCommands() { return *m_options; }
     HelpCommands &helpCommands() { return *m_help; }
+    FieldFinder &fieldFinder() { return *m_finder; }
     CopyForms &copyForms() { return *m_copies; }
     NavigationTree *tree() const { return m_tree; }
     // The window's commands, one action each; the menus and the command bars show them.
@@ -146,6 +148,7 @@ private:
     std::unique_ptr<PrintCommands> m_print;
     std::unique_ptr<OptionCommands> m_options;
     std::unique_ptr<HelpCommands> m_help;
+    std::unique_ptr<FieldFinder> m_finder;
 };
 
 } // namespace Tolvane5

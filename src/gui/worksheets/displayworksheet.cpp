@@ -21,9 +21,11 @@ std::unique_ptr<TfrmWorksheet> CreateWorksheetWindow(
     return std::make_unique<TfrmTimeWk>(host, parent);
 }
 
-void DisplayWorksheet(WorksheetKind kind, WorksheetHost &host, QWidget *parent)
+void DisplayWorksheet(
+    WorksheetKind kind, WorksheetHost &host, QWidget *parent, const QString &focusControl)
 {
     const std::unique_ptr<TfrmWorksheet> window = CreateWorksheetWindow(kind, host, parent);
+    window->focusOnShow = focusControl;
     host.dialogs().runDialog(*window);
     // However the modal run ended, the rows go back to the case and the case is recalculated.
     window->ensureClosed();

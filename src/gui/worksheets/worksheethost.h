@@ -1,5 +1,7 @@
 #pragma once
 #include "worksheets/worksheets.h"
+
+#include <QString>
 class QWidget;
 
 namespace Tolvane5 {
@@ -22,6 +24,8 @@ public:
 // Shows the worksheet window of `kind` modally over `parent` and returns when it has closed
 // (its rows copied back into the host's grid and the case recalculated). The window is a child
 // of `parent`, where the parent finds it to put its rows into the case before a calculation.
-void DisplayWorksheet(WorksheetKind kind, WorksheetHost &host, QWidget *parent);
+// With `focusControl`, the window opens with the focus in that entry control instead of its first.
+void DisplayWorksheet(WorksheetKind kind, WorksheetHost &host, QWidget *parent,
+    const QString &focusControl = QString());
 
 } // namespace Tolvane5

@@ -282,7 +282,8 @@ void TfrmWorksheet::FormShow()
     const auto clear = qScopeGuard([this] { CreationFlag = false; });
     guarded(kFormShow, [this] {
         RowToPanel();
-        if (QWidget *first = entryControl(text(m_design.firstField)))
+        const QString focused = focusOnShow.isEmpty() ? text(m_design.firstField) : focusOnShow;
+        if (QWidget *first = entryControl(focused))
             first->setFocus(Qt::OtherFocusReason);
         StringGrid->viewport()->update();
     });

@@ -45,6 +45,7 @@ public:
     QAbstractButton *button(const QString &name) const;
 
     bool CreationFlag = false; // set while FormShow fills the panel with the first row
+    QString focusOnShow; // the entry control FormShow gives the focus; empty: the first field
     bool WorksheetNeedsUpdating = false; // the panel holds an edit not yet saved into the grid
 
     void LoadStringGrid();
