@@ -26,6 +26,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -153,6 +154,7 @@ private slots:
     void everyMenuEntryHasItsOwnMnemonic();
     void everyDialogButtonHasItsOwnMnemonic();
     void tabGoesInReadingOrder();
+    void everyShortcutIsInTheManual();
 
 private:
     // Every fixed dialog of the program, made as the commands make them.
@@ -331,6 +333,20 @@ void TestAccessibility::tabGoesInReadingOrder()
         faults += readingOrderFaults(dialog.get(), dialog->objectName());
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestAccessibility::everyShortcutIsInTheManual()
+{
+    QFile manual(QStringLiteral(TOLVANE5_MANUAL));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(manual.readAll());
+    QStringList missing;
+    for (const QAction *action : m_window->findChildren<QAction *>()) {
+        const QString keys = action->shortcut().toString(QKeySequence::PortableText);
+        if (!keys.isEmpty() && !text.contains(keys))
+            missing.append(keys + u" ("_s + WithoutMnemonic(action->text()) + u')');
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
 }
 
 QTEST_MAIN(TestAccessibility)
