@@ -50,6 +50,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void fileWithFewLines();
+    void damagedTreeWidth_data();
+    void damagedTreeWidth();
     void unwritableSettingsFolder();
 
 private:
@@ -207,6 +209,7 @@ void TestSettings::roundTrip()
     settings.windowMagnification = 0.85;
     settings.wordProcessorProgram = u"soffice"_s;
     settings.fadeInPages = false;
+    settings.treeWidth = 310;
     settings.recentFiles
         = {u"/cases/"_s + name + u".tl5"_s, u" blank at the front.tl5"_s, u"/cases/b.tl5"_s};
     m_folders.clientFiles = u"/cases/"_s + name;
@@ -222,6 +225,7 @@ void TestSettings::roundTrip()
     QCOMPARE(read.wordProcessorProgram, u"soffice"_s);
     QCOMPARE(read.recentFiles, settings.recentFiles);
     QVERIFY(!read.fadeInPages);
+    QCOMPARE(read.treeWidth, 310);
     QCOMPARE(folders.clientFiles, m_folders.clientFiles);
 }
 
@@ -240,6 +244,29 @@ void TestSettings::fileWithFewLines()
     // A file of an older program, without the named settings after the list, keeps their
     // defaults.
     QVERIFY(settings.fadeInPages);
+    QCOMPARE(settings.treeWidth, 0);
+}
+
+void TestSettings::damagedTreeWidth_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("width");
+    QTest::newRow("kept") << u"TreeWidth=240"_s << 240;
+    QTest::newRow("not a number") << u"TreeWidth=wide"_s << 0;
+    QTest::newRow("negative") << u"TreeWidth=-5"_s << 0;
+    QTest::newRow("past any screen") << u"TreeWidth=99999"_s << 0;
+}
+
+void TestSettings::damagedTreeWidth()
+{
+    QFETCH(QString, line);
+    QFETCH(int, width);
+    QVERIFY(writeSettingsLines(m_folders,
+        {u"150"_s, u"/cases"_s, QString(), QString(), QString(), u"lowriter"_s, u"1"_s, u"0"_s,
+            line}));
+    Settings settings;
+    ReadINI(settings, m_folders);
+    QCOMPARE(settings.treeWidth, width);
 }
 
 void TestSettings::unwritableSettingsFolder()

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QtTest>
 
 using namespace Tolvane5;
@@ -62,6 +63,7 @@ private slots:
     void closingAsksToSaveChanges();
     void popupMenuOfTheFields();
     void enterOnTheTreeOpensItsItem();
+    void theTreeKeepsItsWidth();
     void messageDialog_data();
     void messageDialog();
 };
@@ -333,6 +335,32 @@ void TestMainWindow::messageDialog()
     QCOMPARE(dialog.property("Tag").toInt(), code / 10);
     QTimer::singleShot(0, dialog.cbtnOk(), &QPushButton::click);
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+}
+
+void TestMainWindow::theTreeKeepsItsWidth()
+{
+    TestInstallation installation;
+    FakeDialogs dialogs;
+    {
+        auto window = ShowMainWindow(installation.folders, dialogs);
+        auto *splitter = qobject_cast<QSplitter *>(window->tree()->parentWidget());
+        QVERIFY(splitter);
+        // A window far narrower than the page: the page scrolls, the tree stays in sight.
+        window->resize(640, 480);
+        QCoreApplication::processEvents();
+        QVERIFY(window->tree()->isVisible());
+        QVERIFY(window->tree()->width() >= 150);
+        // The width the user drags the tree to is kept, also for the next start.
+        window->resize(1200, 700);
+        splitter->setSizes({320, 880});
+        emit splitter->splitterMoved(320, 1);
+        QCOMPARE(window->settings().treeWidth, 320);
+        QVERIFY(window->close());
+    }
+    auto window = ShowMainWindow(installation.folders, dialogs);
+    QCOMPARE(window->settings().treeWidth, 320);
+    QCOMPARE(window->tree()->width(), 320);
+    QVERIFY(dialogs.unexpected.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -22,6 +22,9 @@ constexpr double kSmallestMagnification = 0.75;
 constexpr double kLargestMagnification = 4;
 constexpr int kRecentFilesShown = 9;
 constexpr QStringView kFadeInPages = u"FadeInPages=";
+constexpr QStringView kTreeWidth = u"TreeWidth=";
+// A tree wider than this is a damaged line, not a choice.
+constexpr int kWidestTree = 4000;
 
 bool holdsLineBreak(const QString &text)
 {
@@ -65,6 +68,8 @@ QString SettingsFileText(const Settings &settings, const Folders &folders)
     };
     lines += recent;
     lines += kFadeInPages.toString() + (settings.fadeInPages ? u'1' : u'0');
+    if (settings.treeWidth > 0)
+        lines += kTreeWidth.toString() + QString::number(settings.treeWidth);
     return JoinLinesCrLf(lines);
 }
 
@@ -91,10 +96,15 @@ void ParseSettingsFile(const QString &text, Settings &settings, Folders &folders
     }
     // The named settings after the list; one that is missing keeps its default.
     settings.fadeInPages = Settings().fadeInPages;
+    settings.treeWidth = Settings().treeWidth;
     while (!in.atEnd()) {
         const QString line = in.readText();
         if (line.startsWith(kFadeInPages))
             settings.fadeInPages = line.mid(kFadeInPages.size()).trimmed() != u"0";
+        else if (line.startsWith(kTreeWidth)) {
+            const int width = line.mid(kTreeWidth.size()).trimmed().toInt();
+            settings.treeWidth = width > 0 && width <= kWidestTree ? width : 0;
+        }
     }
 }
 

@@ -17,6 +17,7 @@ struct Settings
     // Settings of this program beyond the classic list: written after it as "Name=value" lines,
     // so a file without them (or a reader that stops at the list) loses nothing.
     bool fadeInPages = true; // a page shown fades in instead of appearing at once
+    int treeWidth = 0; // the width the user gave the navigation tree; 0: it fits the page
 };
 
 // The settings file tolvane5.ini: a list of lines in a fixed order, read and written by position.

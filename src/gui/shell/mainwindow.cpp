@@ -66,6 +66,8 @@ constexpr CounterShownEntry kShownByCounter[] = {
 
 // The space between the page and the window's edge that the tree leaves free.
 constexpr int kTreeMargin = 15;
+// However narrow the window, the tree keeps room for the start of its captions.
+constexpr int kNarrowestTree = 150;
 
 } // namespace
 
@@ -111,6 +113,12 @@ void TfrmMain::buildLayout()
     m_pages->setPageScreenFolder(m_folders.pageScreens);
     m_splitter->addWidget(m_pages->scrollBox());
     m_splitter->setStretchFactor(1, 1);
+    // On a small screen the page scrolls sideways rather than squeeze the tree out of sight.
+    m_tree->setMinimumWidth(kNarrowestTree);
+    m_splitter->setChildrenCollapsible(false);
+    // The width the user drags the tree to is kept, also for the next start.
+    connect(m_splitter, &QSplitter::splitterMoved, this,
+        [this] { m_settings.treeWidth = m_splitter->sizes().constFirst(); });
     layout->addWidget(m_splitter, 1);
     setCentralWidget(central);
 
@@ -287,6 +295,10 @@ void TfrmMain::firstShow()
 
 void TfrmMain::fitTreeToPage()
 {
+    if (m_settings.treeWidth > 0) {
+        setTreeWidth(m_settings.treeWidth);
+        return;
+    }
     // The tree takes what the page and its scroll bar leave free.
     const int scrollBar = std::max(kTreeMargin, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     setTreeWidth(width() - m_pages->panel()->width() - scrollBar - m_splitter->handleWidth()
