@@ -5,6 +5,7 @@
 
 #include "answers/answerstore.h"
 #include "documents/printplan.h"
+#include "documents/printpresets.h"
 #include "documents/wordprocessor.h"
 #include "shell/commandbars.h"
 #include "shell/filecommands.h"
@@ -108,6 +109,8 @@ private slots:
 
     void selectionDialogShowsEveryFormOnItsTab();
     void selectAllTicksEveryBox();
+    void presetsTickThePapersOfAKindOfCase();
+    void theLastSelectionOfACaseComesBack();
     void previewPrintHandsTheTickedFormsToTheWordProcessor();
     void nothingTickedWritesNothing();
     void closeRunsNothing();
@@ -206,6 +209,55 @@ void TestPrintCommands::selectAllTicksEveryBox()
     QCOMPARE(dialog.tickedBoxes().size(), qsizetype(PrintBoxes().size()));
     // The count covers the tabs out of sight.
     QCOMPARE(dialog.lblTicked->text(), u"%1 forms ticked"_s.arg(PrintBoxes().size()));
+}
+
+void TestPrintCommands::presetsTickThePapersOfAKindOfCase()
+{
+    TfrmSelectedForms dialog;
+    QCOMPARE(dialog.presetButtons.size(), qsizetype(PrintPresets().size()));
+    for (qsizetype i = 0; i < dialog.presetButtons.size(); ++i) {
+        const PrintPreset &preset = PrintPresets()[std::size_t(i)];
+        // A box ticked by hand before goes: the preset ticks its papers and no other.
+        dialog.checkBox(u"cbx14_4"_s)->setChecked(true);
+        dialog.presetButtons.at(i)->click();
+        QStringList expected = preset.boxes;
+        QStringList ticked = dialog.tickedNames();
+        expected.sort();
+        ticked.sort();
+        QCOMPARE(ticked, expected);
+    }
+    // A wrongful-death case files form 14.0 and no form of the minors'.
+    const PrintPreset *death = FindPrintPreset(u"wrongful-death"_s);
+    QVERIFY(death && death->boxes.contains(u"14_0"_s) && !death->boxes.contains(u"22_0"_s));
+    QCOMPARE(FindPrintPreset(u"Minor's claim"_s), FindPrintPreset(u"minors-claim"_s));
+    dialog.btnSelectAll->click();
+    QCOMPARE(dialog.tickedBoxes().size(), qsizetype(PrintBoxes().size()));
+    dialog.btnClear->click();
+    QVERIFY(dialog.tickedBoxes().isEmpty());
+}
+
+void TestPrintCommands::theLastSelectionOfACaseComesBack()
+{
+    useFixtureTemplates();
+    openExampleCase();
+    m_dialogs->dialogAnswers.enqueue(tick({u"cbx14_4"_s, u"cbxTimeWk"_s}, u"btnOk"_s));
+    window().commandBars().button(u"cbtnPreviewPrint"_s)->click();
+    QCOMPARE(m_dialogs->wordProcessorStarts.size(), 1);
+
+    QStringList shown;
+    const auto look = [&shown](QDialog &dialog) {
+        shown = static_cast<TfrmSelectedForms &>(dialog).tickedNames();
+        return int(QDialog::Rejected);
+    };
+    m_dialogs->dialogAnswers.enqueue(look);
+    window().commandBars().button(u"cbtnPreviewPrint"_s)->click();
+    QCOMPARE(shown, (QStringList {u"TimeWk"_s, u"14_4"_s}));
+
+    // Another case (a new one) starts with nothing ticked.
+    window().fileCommands().New();
+    m_dialogs->dialogAnswers.enqueue(look);
+    window().commandBars().button(u"cbtnPreviewPrint"_s)->click();
+    QCOMPARE(shown, QStringList());
 }
 
 void TestPrintCommands::previewPrintHandsTheTickedFormsToTheWordProcessor()

@@ -12,6 +12,7 @@
 #include "pdfexport.h"
 #include "selectedformsdialog.h"
 #include "settings/folders.h"
+#include "settings/printselections.h"
 
 #include <QDate>
 #include <QDir>
@@ -32,8 +33,14 @@ void PrintCommands::PreviewPrint()
     int result = 0;
     {
         TfrmSelectedForms dialog(m_window.dialogParent());
+        // The papers chosen when the case was printed last come ticked again.
+        dialog.tickOnly(RememberedPrintSelection(m_window.folders(), m_document.fileName()));
         result = m_window.dialogs().runDialog(dialog);
         ticked = dialog.tickedBoxes();
+        if ((result == QDialog::Accepted || result == TfrmSelectedForms::SaveAsPdf)
+            && !ticked.isEmpty())
+            // Not remembered is no reason to stop the print: the next one starts unticked.
+            RememberPrintSelection(m_window.folders(), m_document.fileName(), dialog.tickedNames());
     }
     if (result != QDialog::Accepted && result != TfrmSelectedForms::SaveAsPdf)
         return;

@@ -3,12 +3,14 @@
 #include "common/dialogfont.h"
 #include "common/mnemonics.h"
 #include "documents/printplan.h"
+#include "documents/printpresets.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,13 +26,37 @@ TfrmSelectedForms::TfrmSelectedForms(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     // The context menu is easily missed: the dialog says it is there.
-    auto *hint = new QLabel(QStringLiteral("Tick the forms to print. They go into one document "
-                                           "in the order the court expects. Right-click for "
-                                           "Select All."),
-        this);
+    auto *hint
+        = new QLabel(QStringLiteral("Tick the forms to print, or choose the papers of a kind "
+                                    "of case. They go into one document in the order the "
+                                    "court expects."),
+            this);
     hint->setObjectName(QStringLiteral("lblHint"));
     hint->setWordWrap(true);
     layout->addWidget(hint);
+    // The papers a lawyer files in each kind of case, one click each; Select All and Clear.
+    auto *choices = new QHBoxLayout;
+    for (const PrintPreset &preset : PrintPresets()) {
+        auto *button = new QPushButton(QString::fromUtf16(preset.name), this);
+        button->setObjectName(QStringLiteral("btnPreset") + PresetKey(preset));
+        button->setToolTip(QStringLiteral("Tick the papers a lawyer files in this kind of case"));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, &preset] { tickOnly(preset.boxes); });
+        choices->addWidget(button);
+        presetButtons.append(button);
+    }
+    choices->addStretch(1);
+    btnSelectAll = new QPushButton(QStringLiteral("Select All"), this);
+    btnSelectAll->setObjectName(QStringLiteral("btnSelectAll"));
+    btnClear = new QPushButton(QStringLiteral("Clear"), this);
+    btnClear->setObjectName(QStringLiteral("btnClear"));
+    for (QPushButton *button : {btnSelectAll, btnClear}) {
+        button->setAutoDefault(false);
+        choices->addWidget(button);
+    }
+    connect(btnSelectAll, &QPushButton::clicked, this, &TfrmSelectedForms::SelectAll);
+    connect(btnClear, &QPushButton::clicked, this, &TfrmSelectedForms::Clear);
+    layout->addLayout(choices);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     const QStringList tabs = PrintSelectionTabs();
@@ -91,7 +117,7 @@ TfrmSelectedForms::TfrmSelectedForms(QWidget *parent)
     addAction(selectAll);
 
     showTickedCount();
-    resize(600, 390);
+    resize(760, 420);
     AssignDialogMnemonics(this);
 }
 
@@ -127,6 +153,30 @@ void TfrmSelectedForms::SelectAll()
 {
     for (QCheckBox *check : std::as_const(m_boxes))
         check->setChecked(true);
+}
+
+void TfrmSelectedForms::Clear()
+{
+    tickOnly({});
+}
+
+void TfrmSelectedForms::tickOnly(const QStringList &names)
+{
+    QSet<QString> chosen;
+    for (const QString &name : names) {
+        if (const PrintBox *box = FindPrintBox(name))
+            chosen.insert(QString::fromUtf16(box->name));
+    }
+    for (QCheckBox *check : std::as_const(m_boxes))
+        check->setChecked(chosen.contains(check->objectName()));
+}
+
+QStringList TfrmSelectedForms::tickedNames() const
+{
+    QStringList names;
+    for (const PrintBox *box : tickedBoxes())
+        names.append(QString::fromUtf16(box->name).mid(3)); // without "cbx"
+    return names;
 }
 
 } // namespace Tolvane5

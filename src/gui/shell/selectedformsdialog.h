@@ -29,11 +29,20 @@ public:
     QList<const PrintBox *> tickedBoxes() const;
     QCheckBox *checkBox(const QString &name) const;
     void SelectAll();
+    void Clear();
+    // Ticks the boxes of these names ("14_0", "KinWk") and no other; unknown names are passed
+    // over.
+    void tickOnly(const QStringList &names);
+    // The names of the boxes ticked, as tickOnly takes them.
+    QStringList tickedNames() const;
 
     QTabWidget *PageControl1 = nullptr;
     QPushButton *btnOk = nullptr;
     QPushButton *btnSavePdf = nullptr;
     QPushButton *CancelBtn = nullptr;
+    QPushButton *btnSelectAll = nullptr;
+    QPushButton *btnClear = nullptr;
+    QList<QPushButton *> presetButtons; // one per kind of case, in the order of PrintPresets()
     QLabel *lblTicked = nullptr; // how many boxes are ticked, on every tab
 
 private:
