@@ -2,6 +2,7 @@
 
 #include "common/commandboundary.h"
 #include "common/dialogfont.h"
+#include "common/fittoscreen.h"
 #include "common/mnemonics.h"
 #include "common/userdialogs.h"
 #include "messages/commandaborted.h"
@@ -92,6 +93,7 @@ TfrmWorksheet::TfrmWorksheet(const WorksheetDesign &design, WorksheetHost &host,
 
     FormCreate();
     AssignDialogMnemonics(this);
+    FitToScreen(*this);
 }
 
 TfrmWorksheet::~TfrmWorksheet()

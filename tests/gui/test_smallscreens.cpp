@@ -1,0 +1,59 @@
+// A screen smaller than the windows designed for it (the offscreen screen of the tests is
+// 800 x 600 pixels; the kin and accounting worksheet windows are 1000 x 600): every window fits
+// the screen's free area, every control stays in reach, and the field with the focus is scrolled
+// into view.
+
+#include "guitestsupport.h"
+
+#include "worksheets/worksheetwindow.h"
+#include "worksheets/worksheetwindows.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QtTest>
+
+using namespace Tolvane5;
+using namespace Qt::StringLiterals;
+
+class TestSmallScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void worksheetWindowsFitAndScroll();
+};
+
+void TestSmallScreens::worksheetWindowsFitAndScroll()
+{
+    TestInstallation installation;
+    FakeDialogs dialogs;
+    auto main = ShowMainWindow(installation.folders, dialogs);
+    const QSize room = main->screen()->availableGeometry().size();
+    QVERIFY2(room.width() < 1000, "the test needs a screen narrower than a worksheet window");
+    for (const WorksheetKind kind :
+        {WorksheetKind::Kin, WorksheetKind::Accounting, WorksheetKind::Time}) {
+        const std::unique_ptr<TfrmWorksheet> window
+            = CreateWorksheetWindow(kind, *main, main.get());
+        window->show();
+        const QString name = window->objectName();
+        QVERIFY2(
+            window->width() <= room.width() && window->height() <= room.height(), qPrintable(name));
+        const auto *scroll = window->findChild<QScrollArea *>(u"scrollFitted"_s);
+        if (window->design().clientSize.width() > room.width()) {
+            QVERIFY2(scroll, qPrintable(name));
+            // Close Worksheet, at the far right of the design, is on the page that scrolls.
+            QVERIFY(scroll->widget()->isAncestorOf(window->btnCloseWorksheet));
+            window->btnCloseWorksheet->setFocus();
+            QCoreApplication::processEvents();
+            const QRect shown(window->btnCloseWorksheet->mapTo(scroll->viewport(), QPoint(0, 0)),
+                window->btnCloseWorksheet->size());
+            QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(name));
+        }
+        window->ensureClosed();
+    }
+    QVERIFY(dialogs.unexpected.isEmpty());
+}
+
+QTEST_MAIN(TestSmallScreens)
+#include "test_smallscreens.moc"
