@@ -102,7 +102,8 @@ def add_wrongful_death_extras(case):
         ("Certified copies", "20.00"),
     ], ["Receipts attached.", "Final cost bill of", "05/20/2025: nothing due."])
 
-    # The retainer: the administrator alone, one third before or after suit, 40% on appeal.
+    # The retainer: the administrator alone, one third before or after suit, 40% on appeal, of the
+    # gross recovery (the expenses advanced are repaid after the fee is computed).
     case.set_many(RETAINER_1, {
         4: "as administrator of the Estate of Harold J. Whitcombe, deceased,",
         6: "the wrongful death of Harold J. Whitcombe and for the survival claim of his "
@@ -111,7 +112,7 @@ def add_wrongful_death_extras(case):
         8: "Midwest Parcel Carriers, Inc., its driver Dale R. Hutchins and their insurers",
         10: "05/28/2024",
         11: ONE_THIRD, 12: ONE_THIRD, 13: FORTY_PERCENT,
-        14: X, 16: X,
+        15: X, 16: X,
     })
     case.set_many(RETAINER_2, {6: "06/17/2024", 8: X})
 
@@ -158,7 +159,7 @@ def add_wrongful_death_extras(case):
         6: "07/08/2011",
         7: "297-61-2450",
         8: "Minor next of kin; ward of Margaret A. Whitcombe, guardian of her estate",
-        10: "Huntington National Bank", 11: "Guardianship savings account",
+        10: "Huntington National Bank", 11: "Guardianship certificate of deposit",
         12: "0182 7745 9904", 13: "Form 14.3 Report of Distribution",
         34: filings,
         56: "07/21/2025",
@@ -250,7 +251,7 @@ def add_minor_extras(case):
         6: "08/19/2012",
         7: "302-58-1174",
         8: "Minor",
-        10: "Olentangy Federal Savings Bank", 11: "Restricted savings account",
+        10: "Olentangy Federal Savings Bank", 11: "Restricted certificate of deposit",
         12: "5530 0021 4417", 13: "Form 22.3 Verification of Receipt and Deposit",
         34: "Form 22.0 Application to Settle a Minor's Claim; Form 22.2 Entry; Form 22.3 "
             "Verification of Receipt and Deposit",
@@ -269,7 +270,7 @@ def add_adult_ward_extras(case):
         8: "Riverside Market, Inc. and its insurer, Great Lakes Casualty Company",
         10: "11/17/2023",
         11: ONE_THIRD, 12: ONE_THIRD, 13: FORTY_PERCENT,
-        14: X, 16: X,
+        15: X, 16: X,
     })
     case.set_many(RETAINER_2, {6: "01/17/2024", 8: X})
 
@@ -326,7 +327,7 @@ def add_adult_ward_extras(case):
         8: "Adult ward",
         10: "Lakeshore Savings Bank", 11: "24-month certificate of deposit",
         12: "7700 4418 8260", 13: deposits,
-        14: "Stark Community Credit Union", 15: "Guardianship savings account",
+        14: "Stark Community Credit Union", 15: "Guardianship certificate of deposit",
         16: "0033 1875 5093", 17: deposits,
         34: "Form 22.5 Application to Settle Claim of Adult Ward; Form 22.3 Verification of "
             "Receipt and Deposit (two); Form 22.7 Report of Distribution",

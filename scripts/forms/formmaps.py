@@ -24,10 +24,28 @@ MAPS = os.path.join(HERE, "..", "..", "forms", "maps")
 NAME = re.compile(r"[A-Z][A-Za-z0-9]*")
 
 
+# The needed column: "-", "yes" or "if BOX[,BOX...]", then optionally " from PageNN.Name[,...]".
+_BOXES = r"[A-Z][A-Za-z0-9]*(,[A-Z][A-Za-z0-9]*)*"
+_SOURCE = r"Page\d\d\.[A-Z][A-Za-z0-9]*"
+NEEDED = re.compile(r"(?P<when>-|yes|if (?P<ticks>%s))( from (?P<sources>%s(,%s)*))?"
+                    % (_BOXES, _SOURCE, _SOURCE))
+
+
 class Entry:
-    def __init__(self, index, name, kind, filled_by, meaning):
+    def __init__(self, index, name, kind, filled_by, needed, meaning):
         self.index, self.name, self.kind = index, name, kind
         self.filled_by, self.meaning = filled_by, meaning
+        match = NEEDED.fullmatch(needed)
+        if not match or (match.group("when") == "-" and match.group("sources")):
+            raise ValueError(needed)
+        self.needed = needed
+        # Whether a paper that prints the page needs the answer: never, always, or while
+        # every box of `ticks` (answers of the same page) is ticked.
+        self.need = match.group("when").split(" ")[0]
+        self.ticks = match.group("ticks").split(",") if match.group("ticks") else []
+        # Where the printed text comes from, as (page, name): the answers to fill in.
+        self.sources = [(int(source[4:6]), source[7:])
+                        for source in (match.group("sources") or "").split(",") if source]
 
     @property
     def calculated(self):
@@ -45,9 +63,10 @@ def read_map(page, maps=MAPS):
                 continue
             fields = line.split("\t")
             where = "%s:%d" % (path, number)
-            if len(fields) != 5:
-                raise SystemExit(where + ": expected index, name, kind, filled by, meaning")
-            index, name, kind, filled_by, meaning = fields
+            if len(fields) != 6:
+                raise SystemExit(where + ": expected index, name, kind, filled by, needed, "
+                                 "meaning")
+            index, name, kind, filled_by, needed, meaning = fields
             index = int(index)
             if not 0 <= index <= LAST_ANSWER[page]:
                 raise SystemExit(where + ": index %d is outside the page" % index)
@@ -59,5 +78,9 @@ def read_map(page, maps=MAPS):
                 raise SystemExit(where + ": index %d twice" % index)
             if any(e.name == name for e in entries.values()):
                 raise SystemExit(where + ": the name %s twice" % name)
-            entries[index] = Entry(index, name, kind, filled_by, meaning)
+            try:
+                entries[index] = Entry(index, name, kind, filled_by, needed, meaning)
+            except ValueError:
+                raise SystemExit(where + ": the needed column %r is not -, yes or if BOX, with "
+                                 "from PageNN.Name after it where the text comes from" % needed)
     return entries

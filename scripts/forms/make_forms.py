@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the installed data of the forms from forms/: the page screens (data/PSF), the page
 templates (data/RTF) and the page data files (data/DAT), and the program's headers of the answer
-names and the layout facts (src/core/answers/answernames.h, layoutfacts.h).
+names and the layout facts (src/core/answers/answernames.h, layoutfacts.h) and the table of the
+answer maps that the review of a case reads (src/core/review/mappedanswertable.cpp).
 
 Each page has a script forms/pages/pageNN.py that defines SCREENS and TEMPLATES, dictionaries
 from the installed file's name to a function that returns its text:
@@ -53,6 +54,7 @@ def main():
                     os.path.join(ROOT, "forms", "maps"), os.path.join(ROOT, "data", "DAT")],
                    check=True)
     subprocess.run([sys.executable, os.path.join(HERE, "make_headers.py")], check=True)
+    subprocess.run([sys.executable, os.path.join(HERE, "make_answer_table.py")], check=True)
 
 
 if __name__ == "__main__":

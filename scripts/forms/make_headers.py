@@ -26,10 +26,10 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 REGENERATE = "/usr/bin/python3 scripts/forms/make_forms.py"
 
 
-def generated_notice(source):
-    notice = ("Generated from %s by scripts/forms/make_headers.py; do not edit. Change %s and "
+def generated_notice(source, generator="make_headers.py"):
+    notice = ("Generated from %s by scripts/forms/%s; do not edit. Change %s and "
               "regenerate with %s; test_formsconsistency proves this file current."
-              % (source, source, REGENERATE))
+              % (source, generator, source, REGENERATE))
     # The command stays on one line, so it can be copied.
     lines = textwrap.wrap(notice.replace(REGENERATE, REGENERATE.replace(" ", "\0")), 97)
     return ["// " + line.replace("\0", " ") for line in lines] + ["#pragma once", ""]

@@ -9,6 +9,8 @@
 #include "documents/printplan.h"
 #include "documents/rtfdocument.h"
 #include "messages/commandaborted.h"
+#include "review/review.h"
+#include "review/reviewpapers.h"
 #include "settings/folders.h"
 
 #include <QDate>
@@ -23,7 +25,8 @@ namespace Tolvane5 {
 
 namespace {
 
-enum ExitStatus { Ran = 0, FileFailed = 1, UsageError = 2 };
+// 3: the review found something a lawyer must fix before filing.
+enum ExitStatus { Ran = 0, FileFailed = 1, UsageError = 2, MustFix = 3 };
 
 QTextStream &err()
 {
@@ -232,6 +235,45 @@ int print(const QStringList &args)
     return Ran;
 }
 
+// review IN.tl5 [--forms LIST]: one line per finding, the papers in use when no LIST is given.
+int review(const QStringList &args)
+{
+    QString input;
+    std::optional<QStringList> forms;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == u"--forms" && i + 1 < args.size() && !forms) {
+            forms = args.at(++i).split(u',', Qt::SkipEmptyParts);
+        } else if (input.isEmpty() && !arg.startsWith(u'-')) {
+            input = arg;
+        } else {
+            return usageError(QStringLiteral("unexpected argument %1").arg(arg));
+        }
+    }
+    if (input.isEmpty())
+        return usageError(QStringLiteral("review needs IN.tl5"));
+    NamedPapers named;
+    if (forms) {
+        named = PapersNamed(*forms);
+        if (!named.unknown.isEmpty())
+            return usageError(QStringLiteral("unknown form %1; the forms are: %2")
+                                  .arg(named.unknown.first(), validFormNames()));
+        if (named.papers.isEmpty())
+            return usageError(
+                QStringLiteral("--forms names no form; the forms are: %1").arg(validFormNames()));
+    }
+
+    CaseData theCase;
+    if (!readAndCalculate(input, theCase))
+        return FileFailed;
+    const QList<const PrintBox *> papers = forms ? named.papers : PapersInUse(theCase.store());
+    const QList<Finding> findings = Review(theCase.store(), papers);
+    for (const Finding &finding : findings)
+        out() << FindingLine(finding) << '\n';
+    out().flush();
+    return CountFindings(findings, Severity::Must) > 0 ? MustFix : Ran;
+}
+
 struct CliCommand
 {
     const char16_t *name;
@@ -254,6 +296,11 @@ const CliCommand kCommands[] = {
         u"calculate a case and print the chosen forms to RTF (and PDF); LIST names forms "
         u"without their cbx prefix, comma-separated (14_0,14_2,KinWk)",
         3, 7, print},
+    {u"review", u"IN.tl5 [--forms LIST]",
+        u"calculate a case and review the chosen forms (without LIST, those the case uses): one "
+        u"line per finding, severity (must, check, note), form, page:copy:index or "
+        u"worksheet:NAME:row:column, and what is wrong; exit status 3 when something must be fixed",
+        1, 3, review},
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "answers/casedata.h"
 #include "answers/pagecatalogue.h"
 #include "calc/calculate.h"
+#include "messages/reporterror.h"
+#include "review/mappedanswers.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -84,16 +86,17 @@ AnswerMap ReadAnswerMap(const QString &path, int page, QStringList &problems)
         const QString name = fields.value(1);
         const bool nameTaken = std::any_of(map.cbegin(), map.cend(),
             [&name](const MapEntry &entry) { return entry.name == name; });
-        if (fields.size() != 5 || !ok || index < 0 || index > LastAnswer(page)
+        if (fields.size() != 6 || !ok || index < 0 || index > LastAnswer(page)
             || !camelCase.match(name).hasMatch() || nameTaken || !kKinds.contains(fields.at(2))
             || !kFilledBy.contains(fields.at(3)) || map.contains(index)) {
             problems << QStringLiteral("page %1: line %2 of its map is not index, name, kind, "
-                                       "filled by, meaning, or repeats an index or a name")
+                                       "filled by, needed, meaning, or repeats an index or a "
+                                       "name")
                             .arg(page)
                             .arg(number + 1);
             continue;
         }
-        map.insert(index, {index, name, fields.at(2), fields.at(3), fields.at(4)});
+        map.insert(index, {index, name, fields.at(2), fields.at(3), fields.at(5), fields.at(4)});
     }
     return map;
 }
@@ -375,6 +378,161 @@ CalculatedAnswers ProbeCalculatedAnswers()
         }
     }
     return found;
+}
+
+QStringList CheckNeededPrinted(int page, const QString &templateName, const QString &templateText)
+{
+    QStringList problems;
+    const QList<int> printed = TemplateMarkers(templateText);
+    for (const MappedAnswer &answer : MappedAnswerTable(page)) {
+        if (answer.need != Need::No && !printed.contains(answer.index))
+            problems << where(page, answer.index)
+                    + QStringLiteral(": a paper needs it, but %1 does not print it")
+                          .arg(templateName);
+    }
+    return problems;
+}
+
+namespace {
+
+// The text the needed-column probe gives an answer of the lawyer's: its own, so a copy of it is
+// found wherever a calculation puts it; a figure where a calculation reads a number.
+QString probeText(int page, const MappedAnswer &answer)
+{
+    switch (answer.kind) {
+    case AnswerKind::Check:
+    case AnswerKind::Radio:
+        return QStringLiteral("X");
+    case AnswerKind::Amount:
+    case AnswerKind::Percent:
+    case AnswerKind::Whole:
+    case AnswerKind::Number:
+        return QStringLiteral("1.00");
+    default:
+        return QStringLiteral("s%1.%2").arg(page).arg(answer.index);
+    }
+}
+
+// The page copy whose answers a map describes: the later copies of pages 4 and 6 have maps of
+// their own (pages 20 and 21).
+std::pair<int, int> copyOfMap(int mapPage)
+{
+    if (mapPage == 20)
+        return {4, 1};
+    if (mapPage == 21)
+        return {6, 1};
+    return {mapPage, 0};
+}
+
+void fillProbeCase(CaseData &probe)
+{
+    TAnswer &store = probe.store();
+    Worksheets &grids = probe.worksheets();
+    // Enough persons on every list for the later copies of forms 14.2 and 14.3.
+    grids.KSchedList.setRowCount(10);
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < KinColumn::Count; ++column)
+            grids.KSchedList.setCell(column, row, QStringLiteral("k%1").arg(column));
+        for (int mark : {KinColumn::Form14_0Kin, KinColumn::Form14_0Survivor, KinColumn::Form14_1,
+                 KinColumn::Form14_2, KinColumn::Form14_3, KinColumn::Form22_1})
+            grids.KSchedList.setCell(mark, row, QStringLiteral("X"));
+        grids.KSchedList.setCell(KinColumn::Amount, row, QStringLiteral("100.00"));
+    }
+    grids.ASchedList.setRowCount(7);
+    for (int row = 0; row < 7; ++row) {
+        grids.ASchedList.setCell(AccountingColumn::Description, row, QStringLiteral("An expense"));
+        grids.ASchedList.setCell(AccountingColumn::WrongfulDeathCategory, row,
+            QString::fromUtf16(kWrongfulDeathCategories.at(std::size_t(row)).text));
+        grids.ASchedList.setCell(AccountingColumn::MinorsCategory, row,
+            QString::fromUtf16(kMinorsCategories.at(std::size_t(row % 6)).text));
+        grids.ASchedList.setCell(AccountingColumn::Amount, row, QStringLiteral("10.00"));
+    }
+    for (int page : {27, 12, 32})
+        store.counter(PageAt(page).counter) = 1;
+    for (int page = 0; page < PageCount; ++page) {
+        for (const MappedAnswer &answer : MappedAnswerTable(page)) {
+            if (answer.filledBy != FilledBy::User && answer.filledBy != FilledBy::UserCleared)
+                continue;
+            const auto [storePage, copy] = copyOfMap(page);
+            store.Page(storePage, copy).setText(answer.index, probeText(page, answer));
+        }
+    }
+}
+
+QString probeName(int page, int index)
+{
+    return QStringLiteral("page %1 answer %2").arg(page).arg(index);
+}
+
+} // namespace
+
+QStringList CheckNeededByCalculation()
+{
+    const ScopedErrorPresenter quiet([](const ErrorReport &) {});
+    CaseData probe;
+    fillProbeCase(probe);
+    TAnswer &store = probe.store();
+    Calculate(store);
+
+    static const QRegularExpression copied(
+        QStringLiteral("s\\d+\\.\\d+"), QRegularExpression::CaseInsensitiveOption);
+    QStringList problems;
+    for (int page = 0; page < PageCount; ++page) {
+        const auto [storePage, copy] = copyOfMap(page);
+        for (const MappedAnswer &answer : MappedAnswerTable(page)) {
+            if (answer.need == Need::No || !IsCalculated(answer))
+                continue;
+            const QString text = store.Page(storePage, copy).text(answer.index);
+            bool namesSources = false;
+            for (const AnswerRef &source : answer.sources) {
+                if (source.page < 0)
+                    continue;
+                namesSources = true;
+                const QString from = store.Page(source.page, 0).text(source.index);
+                if (from.isEmpty() || !text.contains(from, Qt::CaseInsensitive))
+                    problems << where(page, answer.index)
+                            + QStringLiteral(": needed from %1, but the calculation does not "
+                                             "copy it (it wrote \"%2\")")
+                                  .arg(probeName(source.page, source.index), text);
+            }
+            const QRegularExpressionMatch match = copied.match(text);
+            if (!namesSources && match.hasMatch())
+                problems << where(page, answer.index)
+                        + QStringLiteral(": the calculation copies %1 into it; the needed column "
+                                         "should say from where")
+                              .arg(match.captured());
+        }
+    }
+
+    // A calculated answer that waits for a box: empty while any of its boxes is not ticked.
+    for (int page = 0; page < PageCount; ++page) {
+        const auto [storePage, copy] = copyOfMap(page);
+        const AnswerList answers = store.Page(storePage, copy);
+        for (const MappedAnswer &answer : MappedAnswerTable(page)) {
+            if (answer.need != Need::WhileTicked || answer.filledBy == FilledBy::User)
+                continue;
+            if (answers.text(answer.index).isEmpty())
+                problems << where(page, answer.index)
+                        + QStringLiteral(": empty although every box it waits for is ticked");
+            for (int tick : answer.ticks) {
+                if (tick < 0)
+                    continue;
+                const QString before = answers.text(answer.index);
+                answers.setText(tick, QString());
+                Calculate(store);
+                if (!answers.text(answer.index).isEmpty())
+                    problems << where(page, answer.index)
+                            + QStringLiteral(": needed while answer %1 is ticked, but the "
+                                             "calculation fills it without")
+                                  .arg(tick);
+                answers.setText(tick, QStringLiteral("X"));
+                if (answer.filledBy == FilledBy::UserCleared)
+                    answers.setText(answer.index, before);
+                Calculate(store);
+            }
+        }
+    }
+    return problems;
 }
 
 QStringList CheckCalculated(int page, const AnswerMap &map, const CalculatedAnswers &probe)

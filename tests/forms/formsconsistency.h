@@ -18,6 +18,7 @@ struct MapEntry
     QString kind; // text, amount, percent, whole, number, check, radio, memo, combo, caption
     QString filledBy; // user, user-cleared, calc, calc-override, printout
     QString meaning;
+    QString needed = {}; // -, yes or if BOX, then perhaps from PageNN.Name (forms/README.md)
 };
 using AnswerMap = QMap<int, MapEntry>;
 
@@ -60,6 +61,15 @@ struct CalculatedAnswers
     QMap<int, QSet<int>> always;
 };
 CalculatedAnswers ProbeCalculatedAnswers();
+
+// Every answer the needed column says a paper needs is printed by the page's template.
+QStringList CheckNeededPrinted(int page, const QString &templateName, const QString &templateText);
+
+// The needed column against the calculations, on a case that fills every answer of the lawyer's
+// with a text of its own: a calculated answer that a paper needs and that copies answers of the
+// lawyer names them after "from" (and no other); one that waits for a box is empty while the box
+// is not ticked.
+QStringList CheckNeededByCalculation();
 
 // Every answer a calculation writes is mapped as calculated (or as the user's answer that a
 // calculation empties), and every answer mapped as calculated is written by one.

@@ -82,9 +82,11 @@ private slots:
             problems += CheckScreen(page, map, ReadBoundControls(screen, problems), bound);
 
         const QString printed = installedFile(u"RTF"_qs, templateName(page));
-        if (!printed.isEmpty())
+        if (!printed.isEmpty()) {
             problems += CheckTemplate(page, templateName(page), readText(printed), map,
                 screen.isEmpty() ? nullptr : &bound);
+            problems += CheckNeededPrinted(page, templateName(page), readText(printed));
+        }
 
         problems += CheckCalculated(page, map, m_probe);
         failOn(problems);
@@ -101,28 +103,40 @@ private slots:
         }
     }
 
-    // The program's headers of the answer names and the layout facts are what the generator
-    // makes of the maps and forms/layout.json now.
+    // What the needed column says a paper needs from a calculation is what the calculation does:
+    // the answers it copies, the boxes it waits for.
+    void neededColumnAgreesWithTheCalculations() { failOn(CheckNeededByCalculation()); }
+
+    // The program's headers of the answer names and the layout facts, and the table of the maps
+    // that the review reads, are what the generators make of the maps and forms/layout.json now.
     void generatedHeadersAreCurrent_data()
     {
+        QTest::addColumn<QString>("generator");
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("header");
-        QTest::newRow("answer names") << u"answernames.h"_qs;
-        QTest::newRow("layout facts") << u"layoutfacts.h"_qs;
+        QTest::newRow("answer names")
+            << u"make_headers.py"_qs << u"answers"_qs << u"answernames.h"_qs;
+        QTest::newRow("layout facts")
+            << u"make_headers.py"_qs << u"answers"_qs << u"layoutfacts.h"_qs;
+        QTest::newRow("table of the maps")
+            << u"make_answer_table.py"_qs << u"review"_qs << u"mappedanswertable.cpp"_qs;
     }
 
     void generatedHeadersAreCurrent()
     {
+        QFETCH(QString, generator);
+        QFETCH(QString, folder);
         QFETCH(QString, header);
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
-        QProcess generator;
-        generator.start(QStringLiteral(TOLVANE5_PYTHON),
-            {kSource + u"/scripts/forms/make_headers.py"_qs, scratch.path()});
-        QVERIFY(generator.waitForFinished(60000));
-        QVERIFY2(generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0,
-            generator.readAllStandardError().constData());
+        QProcess process;
+        process.start(QStringLiteral(TOLVANE5_PYTHON),
+            {kSource + u"/scripts/forms/"_qs + generator, scratch.path()});
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            process.readAllStandardError().constData());
 
-        const QString committed = readText(kSource + u"/src/core/answers/"_qs + header);
+        const QString committed = readText(kSource + u"/src/core/"_qs + folder + u'/' + header);
         const QString fresh = readText(scratch.filePath(header));
         QVERIFY(!fresh.isEmpty());
         if (committed != fresh) {
@@ -131,10 +145,10 @@ private slots:
             qsizetype line = 0;
             while (line < was.size() && line < is.size() && was.at(line) == is.at(line))
                 ++line;
-            QFAIL(qPrintable(QStringLiteral("src/core/answers/%1 is out of date from line %2 "
-                                            "(\"%3\", now \"%4\"); run /usr/bin/python3 "
+            QFAIL(qPrintable(QStringLiteral("src/core/%1/%2 is out of date from line %3 "
+                                            "(\"%4\", now \"%5\"); run /usr/bin/python3 "
                                             "scripts/forms/make_forms.py")
-                                 .arg(header)
+                                 .arg(folder, header)
                                  .arg(line + 1)
                                  .arg(was.value(line), is.value(line))));
         }

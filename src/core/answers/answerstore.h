@@ -4,6 +4,7 @@
 
 #include "pagecatalogue.h"
 
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -181,11 +182,21 @@ public:
     double TimeServiceTotal = 0;
     double TotalHours = 0;
 
+    // What the last calculation would have written into each overridden answer it left alone,
+    // by AnswerKey: the value that the lawyer's override replaces, which the review shows.
+    QHash<qint64, QString> CalculatedBehindOverrides;
+
 private:
     std::unique_ptr<RAnswer> m_record;
     Worksheets &m_worksheets;
     std::array<qint32, CopyCounterCount> m_counters {};
 };
+
+// One answer of the whole store as a key: its page, copy and index.
+inline qint64 AnswerKey(int page, int copy, int index)
+{
+    return qint64(PageTag(page, copy)) * 1000 + index;
+}
 
 inline constexpr const char16_t *kProgramName = u"Tolvane5 Demo";
 

@@ -73,6 +73,7 @@ const CalculationStep kSequence[] = {
 void Calculate(TAnswer &store)
 {
     MessageLog messages;
+    store.CalculatedBehindOverrides.clear();
     CalcContext context(store);
     CalcTotals(context);
     // A message of the totals and page counts (the 99-page limits) leaves no error behind; the

@@ -6,13 +6,17 @@
 namespace Tolvane5 {
 
 PageWriter::PageWriter(TAnswer &store, int page, int copy)
-    : m_answers(store.Page(page, copy))
+    : m_store(&store)
+    , m_answers(store.Page(page, copy))
 { }
 
 void PageWriter::writeGuarded(int index, const QString &text) const
 {
     if (!m_answers.ovRide(index))
         m_answers.setText(index, text);
+    else
+        m_store->CalculatedBehindOverrides.insert(
+            AnswerKey(m_answers.page(), m_answers.copy(), index), text);
 }
 
 void PageWriter::writeAmount(int index, double amount) const

@@ -20,6 +20,8 @@ public:
     bool isOverridden(int index) const { return m_answers.ovRide(index); }
 
     void write(int index, const QString &text) const { m_answers.setText(index, text); }
+    // Leaves an overridden answer alone, and keeps what it would have written beside the store
+    // (TAnswer::CalculatedBehindOverrides).
     void writeGuarded(int index, const QString &text) const;
     void writeAmount(int index, double amount) const;
     void writeAmountGuarded(int index, double amount) const;
@@ -38,6 +40,7 @@ public:
     int copy() const { return m_answers.copy(); }
 
 private:
+    TAnswer *m_store;
     AnswerList m_answers;
 };
 
