@@ -7,6 +7,7 @@
 #include "convert/conversions.h"
 #include "documents/pdfconversion.h"
 #include "documents/printplan.h"
+#include "documents/printpresets.h"
 #include "documents/rtfdocument.h"
 #include "messages/commandaborted.h"
 #include "review/review.h"
@@ -161,11 +162,14 @@ int usageError(const QString &message)
     return UsageError;
 }
 
+// The names --forms takes: every paper, and every kind of case for all its papers.
 QString validFormNames()
 {
     QStringList names;
     for (const PrintBox &box : PrintBoxes())
         names += QString::fromUtf16(box.name).mid(3);
+    for (const PrintPreset &preset : PrintPresets())
+        names += PresetKey(preset);
     return names.join(QStringLiteral(", "));
 }
 
@@ -185,13 +189,11 @@ int print(const QStringList &args)
             all = true;
         } else if (arg == u"--forms" && hasValue) {
             formsGiven = true;
-            for (const QString &name : args.at(++i).split(u',', Qt::SkipEmptyParts)) {
-                const PrintBox *box = FindPrintBox(name.trimmed());
-                if (!box)
-                    return usageError(QStringLiteral("unknown form %1; the forms are: %2")
-                                          .arg(name, validFormNames()));
-                ticked.append(box);
-            }
+            const NamedPapers named = PapersNamed(args.at(++i).split(u',', Qt::SkipEmptyParts));
+            if (!named.unknown.isEmpty())
+                return usageError(QStringLiteral("unknown form %1; the forms are: %2")
+                                      .arg(named.unknown.constFirst(), validFormNames()));
+            ticked = named.papers;
         } else if (arg == u"-o" && hasValue) {
             rtfPath = args.at(++i);
         } else if (arg == u"--pdf" && hasValue) {
@@ -294,7 +296,9 @@ const CliCommand kCommands[] = {
     {u"totals", u"IN.tl5", u"calculate a case and list its counters and totals", 1, 1, totals},
     {u"print", u"IN.tl5 (--all | --forms LIST) -o OUT.rtf [--pdf OUT.pdf]",
         u"calculate a case and print the chosen forms to RTF (and PDF); LIST names forms "
-        u"without their cbx prefix, comma-separated (14_0,14_2,KinWk)",
+        u"without their cbx prefix, comma-separated (14_0,14_2,KinWk), or a kind of case for all "
+        u"the papers filed in it (wrongful-death, minors-claim, adult-wards-claim, "
+        u"attorney-fees-only)",
         3, 7, print},
     {u"review", u"IN.tl5 [--forms LIST]",
         u"calculate a case and review the chosen forms (without LIST, those the case uses): one "

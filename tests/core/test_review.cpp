@@ -358,28 +358,24 @@ private slots:
             qPrintable(Described(found)));
     }
 
-    // The papers each example case uses are those the main job prints for it.
+    // The papers each example case uses are those of its kind of case, which the main job
+    // prints for it.
     void papersInUseOfTheExamples_data()
     {
         QTest::addColumn<QString>("example");
-        QTest::addColumn<QString>("papers");
-        const QString common = u"GeneralInformation,KinWk,AccountingWk,TimeWk,"_s;
-        QTest::newRow("wrongful death") << u"wrongful-death"_s
-                                        << common
-                + u"14_0,14_01,14_1,14_2,14_3,14_4,ApplAttyFees,Retainer,JEAttyFees,SuitExps,CPID"_s;
-        QTest::newRow("minor") << u"minor-settlement"_s
-                               << common
-                + u"22_0,22_01,22_1,22_2,22_3,22_4,ApplAttyFees,Retainer,JEAttyFees,MedExps,"
-                  u"SuitExps,CPID"_s;
-        QTest::newRow("adult ward") << u"adult-ward-settlement"_s
-                                    << common
-                + u"15_7,22_3,22_5,22_6,22_7,ApplAttyFees,Retainer,JEAttyFees,MedExps,SuitExps,CPID"_s;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("wrongful death") << u"wrongful-death"_s << u"wrongful-death"_s;
+        QTest::newRow("minor") << u"minor-settlement"_s << u"minors-claim"_s;
+        QTest::newRow("adult ward") << u"adult-ward-settlement"_s << u"adult-wards-claim"_s;
     }
 
     void papersInUseOfTheExamples()
     {
         QFETCH(QString, example);
-        QFETCH(QString, papers);
+        QFETCH(QString, kind);
+        const NamedPapers filed = PapersNamed({kind});
+        QVERIFY(filed.unknown.isEmpty());
+        const QString papers = paperNames(filed.papers).join(u',');
         CalcCase c;
         const QString path = QStringLiteral(TOLVANE5_BIN_DIR "/examples/") + example + u".tl5"_s;
         QVERIFY(OpenClientFile(path, c.store()).read);

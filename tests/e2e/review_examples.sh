@@ -36,13 +36,11 @@ lines_have_their_form() {
   [ -z "$bad" ] || fail "the review of $1 has lines of another form: $bad"
 }
 
-# The papers the main job (scripts/run) prints for each example.
-common=GeneralInformation,KinWk,AccountingWk,TimeWk
-fees=ApplAttyFees,JEAttyFees,Retainer,CPID
+# The papers the main job (scripts/run) prints for each example: those of its kind of case.
 declare -A filed=(
-  [wrongful-death]="$common,14_0,14_01,14_1,14_2,14_3,14_4,SuitExps,$fees"
-  [minor-settlement]="$common,22_0,22_01,22_1,22_2,22_3,22_4,MedExps,SuitExps,$fees"
-  [adult-ward-settlement]="$common,22_5,22_6,22_7,22_3,15_7,MedExps,SuitExps,$fees"
+  [wrongful-death]=wrongful-death
+  [minor-settlement]=minors-claim
+  [adult-ward-settlement]=adult-wards-claim
 )
 
 for name in wrongful-death minor-settlement adult-ward-settlement; do

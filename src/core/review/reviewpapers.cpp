@@ -2,6 +2,7 @@
 
 #include "answers/answerstore.h"
 #include "documents/printplan.h"
+#include "documents/printpresets.h"
 #include "finding.h"
 #include "mappedanswers.h"
 
@@ -187,10 +188,14 @@ NamedPapers PapersNamed(const QStringList &names)
     NamedPapers named;
     QList<const PrintBox *> found;
     for (const QString &name : names) {
-        if (const PrintBox *paper = FindPrintBox(name.trimmed()))
+        if (const PrintPreset *preset = FindPrintPreset(name.trimmed())) {
+            for (const QString &box : preset->boxes)
+                found.append(FindPrintBox(box));
+        } else if (const PrintBox *paper = FindPrintBox(name.trimmed())) {
             found.append(paper);
-        else
+        } else {
             named.unknown.append(name);
+        }
     }
     for (const PrintBox &paper : PrintBoxes()) {
         if (found.contains(&paper))

@@ -40,8 +40,9 @@ QList<PaperCopy> PrintedCopies(const TAnswer &store, const PrintBox &paper);
 // Cheap enough to run after every calculation.
 QList<const PrintBox *> PapersInUse(const TAnswer &store);
 
-// The papers named as --forms names them ("14_0", "KinWk"), in the order of the court file, or
-// the names that are no paper.
+// The papers named as --forms names them ("14_0", "KinWk", or a kind of case such as
+// "wrongful-death" for all its papers: documents/printpresets.h), in the order of the court
+// file, or the names that are no paper.
 struct NamedPapers
 {
     QList<const PrintBox *> papers;
