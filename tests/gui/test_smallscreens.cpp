@@ -1,10 +1,12 @@
-// A screen smaller than the windows designed for it (the offscreen screen of the tests is
-// 800 x 600 pixels; the kin and accounting worksheet windows are 1000 x 600): every window fits
-// the screen's free area, every control stays in reach, and the field with the focus is scrolled
-// into view.
+// A screen smaller than the windows designed for it (the test's screen is a laptop's 1280 x 720
+// at 150 %, 853 x 480 to the program; the kin and accounting worksheet windows are 1000 x 600):
+// every window fits the screen's free area, every control stays in reach, and the field with
+// the focus is scrolled into view.
 
 #include "guitestsupport.h"
 
+#include "shell/findfielddialog.h"
+#include "shell/selectedformsdialog.h"
 #include "worksheets/worksheetwindow.h"
 #include "worksheets/worksheetwindows.h"
 
@@ -22,6 +24,7 @@ class TestSmallScreens : public QObject
 
 private slots:
     void worksheetWindowsFitAndScroll();
+    void dialogsWithALayoutShrink();
 };
 
 void TestSmallScreens::worksheetWindowsFitAndScroll()
@@ -30,7 +33,8 @@ void TestSmallScreens::worksheetWindowsFitAndScroll()
     FakeDialogs dialogs;
     auto main = ShowMainWindow(installation.folders, dialogs);
     const QSize room = main->screen()->availableGeometry().size();
-    QVERIFY2(room.width() < 1000, "the test needs a screen narrower than a worksheet window");
+    QVERIFY2(room.width() < 1000 && room.height() < 600,
+        "the test needs a screen smaller than a worksheet window");
     for (const WorksheetKind kind :
         {WorksheetKind::Kin, WorksheetKind::Accounting, WorksheetKind::Time}) {
         const std::unique_ptr<TfrmWorksheet> window
@@ -53,6 +57,24 @@ void TestSmallScreens::worksheetWindowsFitAndScroll()
         window->ensureClosed();
     }
     QVERIFY(dialogs.unexpected.isEmpty());
+}
+
+void TestSmallScreens::dialogsWithALayoutShrink()
+{
+    TestInstallation installation;
+    FakeDialogs dialogs;
+    auto main = ShowMainWindow(installation.folders, dialogs);
+    QScreen *screen = main->screen();
+    const QSize room = screen->availableGeometry().size();
+    // The print selection and Find Field are laid out for 760 x 420 and more; on the small
+    // screen they take what there is.
+    TfrmSelectedForms selection(main.get());
+    TfrmFindField find({}, main.get());
+    for (QDialog *dialog : {static_cast<QDialog *>(&selection), static_cast<QDialog *>(&find)}) {
+        dialog->show();
+        QVERIFY2(dialog->width() <= room.width() && dialog->height() <= room.height(),
+            qPrintable(dialog->objectName()));
+    }
 }
 
 QTEST_MAIN(TestSmallScreens)

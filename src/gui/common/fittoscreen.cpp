@@ -24,6 +24,11 @@ void FitToScreen(QWidget &window)
     const QSize designed = window.size();
     if (designed.width() <= room.width() && designed.height() <= room.height())
         return;
+    // A window with a layout shrinks to the room by itself, down to what its controls need.
+    if (window.layout()) {
+        window.resize(designed.boundedTo(room).expandedTo(window.minimumSizeHint()));
+        return;
+    }
 
     // The controls keep their places on a page of the designed size, which scrolls.
     auto *content = new QWidget;

@@ -8,7 +8,7 @@ namespace Tolvane5 {
 // 1000 x 600 pixels on a screen of 1280 x 720 at 150 %): when the free area of its screen is
 // smaller, its controls go into a scroll area and the window takes the room there is, so no
 // control is ever out of reach, and the control that gets the focus is scrolled into view. A
-// window that fits stays as it is.
+// window with a layout is only made no larger than the room. A window that fits stays as it is.
 void FitToScreen(QWidget &window);
 
 } // namespace Tolvane5

@@ -1,5 +1,6 @@
 #include "findfielddialog.h"
 
+#include "common/fittoscreen.h"
 #include "common/mnemonics.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ TfrmFindField::TfrmFindField(QList<FindEntry> entries, QWidget *parent)
     lstMatches->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstMatches->setAlternatingRowColors(true);
     resize(760, 460);
+    FitToScreen(*this);
     AssignDialogMnemonics(this);
 }
 

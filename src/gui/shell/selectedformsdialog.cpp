@@ -1,6 +1,7 @@
 #include "selectedformsdialog.h"
 
 #include "common/dialogfont.h"
+#include "common/fittoscreen.h"
 #include "common/mnemonics.h"
 #include "documents/printplan.h"
 #include "documents/printpresets.h"
@@ -118,6 +119,7 @@ TfrmSelectedForms::TfrmSelectedForms(QWidget *parent)
 
     showTickedCount();
     resize(760, 420);
+    FitToScreen(*this);
     AssignDialogMnemonics(this);
 }
 
