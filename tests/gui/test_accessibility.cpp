@@ -155,6 +155,8 @@ private slots:
     void everyDialogButtonHasItsOwnMnemonic();
     void tabGoesInReadingOrder();
     void everyShortcutIsInTheManual();
+    void altLetterOpensItsMenuFromAField_data();
+    void altLetterOpensItsMenuFromAField();
 
 private:
     // Every fixed dialog of the program, made as the commands make them.
@@ -347,6 +349,36 @@ void TestAccessibility::everyShortcutIsInTheManual()
             missing.append(keys + u" ("_s + WithoutMnemonic(action->text()) + u')');
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
+}
+
+void TestAccessibility::altLetterOpensItsMenuFromAField_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("File") << int(Qt::Key_F) << u"mnuFile"_s;
+    QTest::newRow("Display") << int(Qt::Key_D) << u"mnuDisplay"_s;
+    QTest::newRow("Options") << int(Qt::Key_O) << u"mnuOptions"_s;
+    QTest::newRow("Help") << int(Qt::Key_H) << u"mnuHelp"_s;
+}
+
+void TestAccessibility::altLetterOpensItsMenuFromAField()
+{
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    m_window->pages().DisplayAPage(0);
+    QLineEdit *field = nullptr;
+    for (QLineEdit *edit : m_window->pages().panel()->findChildren<QLineEdit *>()) {
+        if (accessibleText(edit, QAccessible::Name) == u"Name of the probate judge"_s)
+            field = edit;
+    }
+    QVERIFY(field);
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key(key), Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), menu);
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(field->text(), QString());
 }
 
 QTEST_MAIN(TestAccessibility)
