@@ -1,11 +1,13 @@
 // Tolvane5, the desktop program: the main window over the case. Its one argument, when given,
-// is a client file to open, as the file manager hands it over.
+// is a client file to open, as the file manager hands it over. A window the program starts for
+// the unsaved changes of a case that were recovered gets "--recover COPY" instead.
 
 #include "common/qtuserdialogs.h"
 #include "settings/folders.h"
 #include "shell/applicationlook.h"
 #include "shell/mainwindow.h"
 #include "shell/programicon.h"
+#include "shell/recoverycommands.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,7 +27,10 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ProgramIcon());
     // The application object has taken its own options out of argv.
     QString clientFile;
-    if (argc == 2) {
+    QString recoveryCopy;
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == RecoverOption()) {
+        recoveryCopy = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    } else if (argc == 2) {
         clientFile = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     } else if (argc > 2) {
         std::fputs("tolvane5: the only argument is a client file (.tl5) to open\n", stderr);
@@ -36,8 +41,12 @@ int main(int argc, char *argv[])
     QtUserDialogs dialogs;
     TfrmMain window(Folders::ForRunningProgram(), dialogs);
     window.show();
-    if (!clientFile.isEmpty())
-        QTimer::singleShot(
-            0, &window, [&window, clientFile] { window.OpenClientFileAtStart(clientFile); });
+    // Once the window is on the screen, so that the questions of the start have their parent.
+    QTimer::singleShot(0, &window, [&window, clientFile, recoveryCopy] {
+        if (recoveryCopy.isEmpty())
+            window.StartWork(clientFile);
+        else
+            window.RecoverAtStart(recoveryCopy);
+    });
     return QApplication::exec();
 }

@@ -210,6 +210,7 @@ void TestSettings::roundTrip()
     settings.wordProcessorProgram = u"soffice"_s;
     settings.fadeInPages = false;
     settings.treeWidth = 310;
+    settings.figuresPanelShown = true;
     settings.recentFiles
         = {u"/cases/"_s + name + u".tl5"_s, u" blank at the front.tl5"_s, u"/cases/b.tl5"_s};
     m_folders.clientFiles = u"/cases/"_s + name;
@@ -226,6 +227,8 @@ void TestSettings::roundTrip()
     QCOMPARE(read.recentFiles, settings.recentFiles);
     QVERIFY(!read.fadeInPages);
     QCOMPARE(read.treeWidth, 310);
+    QVERIFY(!read.reviewPanelShown);
+    QVERIFY(read.figuresPanelShown);
     QCOMPARE(folders.clientFiles, m_folders.clientFiles);
 }
 
@@ -245,6 +248,8 @@ void TestSettings::fileWithFewLines()
     // defaults.
     QVERIFY(settings.fadeInPages);
     QCOMPARE(settings.treeWidth, 0);
+    QVERIFY(!settings.reviewPanelShown);
+    QVERIFY(!settings.figuresPanelShown);
 }
 
 void TestSettings::damagedTreeWidth_data()

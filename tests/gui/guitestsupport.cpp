@@ -96,6 +96,17 @@ void FakeDialogs::showInformation(QWidget *, const QString &text)
     informations.append(text);
 }
 
+int FakeDialogs::askChoice(QWidget *, const QString &question, const QStringList &buttons)
+{
+    questions.append(question);
+    const qsizetype chosen = choices.isEmpty() ? -1 : buttons.indexOf(choices.dequeue());
+    if (chosen < 0) {
+        unexpected.append(question);
+        return int(buttons.size()) - 1;
+    }
+    return int(chosen);
+}
+
 bool FakeDialogs::openWithDesktop(const QUrl &target)
 {
     openedWithDesktop.append(target);
@@ -106,6 +117,12 @@ bool FakeDialogs::startWordProcessor(
     const QString &filePath, const QString &folder, WordProcessor choice)
 {
     wordProcessorStarts.append({filePath, folder, choice});
+    return true;
+}
+
+bool FakeDialogs::startProgramWindow(const QStringList &arguments)
+{
+    programWindowsStarted.append(arguments);
     return true;
 }
 

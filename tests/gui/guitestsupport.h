@@ -32,9 +32,11 @@ public:
     void showFailure(QWidget *parent, const QString &text) override;
     void showWarning(QWidget *parent, const QString &text) override;
     void showInformation(QWidget *parent, const QString &text) override;
+    int askChoice(QWidget *parent, const QString &question, const QStringList &buttons) override;
     bool openWithDesktop(const QUrl &target) override;
     bool startWordProcessor(
         const QString &filePath, const QString &folder, WordProcessor choice) override;
+    bool startProgramWindow(const QStringList &arguments) override;
 
     QQueue<SaveChoice> saveChoices;
     QQueue<bool> yesNoAnswers;
@@ -47,6 +49,8 @@ public:
     std::function<void(const ErrorReport &)> whileReportShown;
 
     QQueue<QString> foldersToChoose;
+    // The button each question of several buttons is answered with, by its text.
+    QQueue<QString> choices;
     // Whether the desktop has an application for what is handed to it.
     bool desktopOpens = true;
 
@@ -66,6 +70,7 @@ public:
     QStringList folderTitles; // the title of every folder picker, with its starting folder after
     QList<QUrl> openedWithDesktop;
     QList<WordProcessorStart> wordProcessorStarts;
+    QList<QStringList> programWindowsStarted; // the arguments of each
     QStringList questions; // every question asked, in order
     QList<FileDialogRequest> fileDialogs;
     QStringList unexpected;

@@ -25,6 +25,15 @@ namespace {
 
 const QString kExampleCase = QStringLiteral(TOLVANE5_BIN_DIR "/examples/wrongful-death.tl5");
 
+// A copy of the example of the test's own: the program marks the case it has open beside its
+// file, and another test may have the example open at the same time.
+QString CopyOfTheExample(const TestInstallation &installation)
+{
+    const QString copy = installation.path(QStringLiteral("wrongful-death.tl5"));
+    QFile::copy(kExampleCase, copy);
+    return copy;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -66,13 +75,14 @@ void TestCommandLine::cleanup()
 
 void TestCommandLine::opensTheCaseAsReopenWould()
 {
-    window().OpenClientFileAtStart(kExampleCase);
+    const QString example = CopyOfTheExample(*m_installation);
+    window().OpenClientFileAtStart(example);
     QVERIFY(m_dialogs->reportedCodes.isEmpty());
-    QCOMPARE(window().currentFileName(), kExampleCase);
+    QCOMPARE(window().currentFileName(), example);
     QCOMPARE(window().windowTitle(), u"Tolvane5 Demo: wrongful-death.tl5"_s);
-    QCOMPARE(window().settings().recentFiles, (QStringList {kExampleCase, u"/cases/older.tl5"_s}));
+    QCOMPARE(window().settings().recentFiles, (QStringList {example, u"/cases/older.tl5"_s}));
     QCOMPARE(WithoutMnemonic(window().menus().recentFileEntries().constFirst()->text()),
-        u"1 "_s + kExampleCase);
+        u"1 "_s + example);
     QVERIFY(!window().isModified());
     QCOMPARE(window().pages().currentPage(), 0);
     QCOMPARE(PageControl<QLineEdit>(window(), u"edtName"_s)->text(), u"Harold J. Whitcombe"_s);

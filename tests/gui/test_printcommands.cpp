@@ -157,8 +157,12 @@ void TestPrintCommands::useFixtureTemplates()
 void TestPrintCommands::openExampleCase()
 {
     m_window = ShowMainWindow(m_installation->folders, *m_dialogs);
-    window().fileCommands().OpenFromCommandLine(kExampleCase);
-    QCOMPARE(window().currentFileName(), kExampleCase);
+    // A copy of the test's own: the program marks the case it has open beside its file, and
+    // another test may have the example open at the same time.
+    const QString example = m_installation->path(u"wrongful-death.tl5"_s);
+    QVERIFY(QFile::copy(kExampleCase, example));
+    window().fileCommands().OpenFromCommandLine(example);
+    QCOMPARE(window().currentFileName(), example);
     QVERIFY(m_dialogs->reportedCodes.isEmpty());
 }
 

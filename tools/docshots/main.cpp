@@ -1,11 +1,19 @@
 // docshots: takes the pictures of the manual and the tutorial from the running program, as a
 // lawyer sees it: the main window, the general information of the example wrongful-death case,
-// its three worksheets, form 14.0, the print selection and the hourly rate dialog.
+// its three worksheets, form 14.0, the print selection, the hourly rate dialog, and the Review
+// and Figures panels beside form 14.0 once two mistakes are made in the case.
 //   docshots OUT_FOLDER CASE.tl5
 // It needs a real X server (scripts/docs/take-screenshots runs it under Xvfb) and a scratch
 // home folder: it starts the program as a first start would and never saves the case.
 
+#include "answers/answernames.h"
+#include "answers/pagecatalogue.h"
 #include "common/qtuserdialogs.h"
+#include "pages/pagescreen.h"
+#include "review/figurespanel.h"
+#include "review/findingsmodel.h"
+#include "review/reviewpanel.h"
+#include "review/reviewpanels.h"
 #include "settings/folders.h"
 #include "shell/applicationlook.h"
 #include "shell/mainwindow.h"
@@ -13,6 +21,7 @@
 #include "shell/optioncommands.h"
 #include "shell/printcommands.h"
 #include "shell/selectedformsdialog.h"
+#include "worksheets/worksheetschema.h"
 #include "worksheets/worksheetwindow.h"
 
 #include <QAbstractButton>
@@ -24,10 +33,12 @@
 #include <QLineEdit>
 #include <QQueue>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidgetItem>
 
 #include <functional>
@@ -78,11 +89,13 @@ public:
         : m_folder(folder)
     { }
 
-    // The screen where `window` stands, as the X server shows it: dialogs over it included.
-    bool take(const QWidget &window, const QString &name)
+    // The screen where `window` stands, as the X server shows it: dialogs over it included; of
+    // `part` (in the window's coordinates) only, when it is given.
+    bool take(const QWidget &window, const QString &name, const QRect &part = {})
     {
         settle(200);
-        const QRect area = window.frameGeometry();
+        const QRect area = part.isNull() ? window.frameGeometry()
+                                         : QRect(window.mapToGlobal(part.topLeft()), part.size());
         const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
             0, area.x(), area.y(), area.width(), area.height());
         const QString path = m_folder.filePath(name);
@@ -123,6 +136,40 @@ void photographWorksheet(TfrmMain &window, ScriptedDialogs &dialogs, Photographe
     });
     (window.*show)();
     settle();
+}
+
+// Display > Review Before Filing and Case Figures over the case with two mistakes: the county
+// left blank on the general information and a share of the kin worksheet 1,000.00 too large.
+// The finding of form 14.0's allocation is chosen, which opens form 14.0 at its field.
+void photographReview(TfrmMain &window, Photographer &camera)
+{
+    window.store().Page(0, 0).setText(Page00::CourtCounty, QString());
+    WorksheetGrid &kin = window.worksheets().KSchedList;
+    kin.setCell(KinColumn::Amount, 1, u"46,000.00"_s);
+    window.pages().CompleteCalc();
+    ReviewPanels &panels = window.reviewPanels();
+    panels.showReview();
+    panels.showFigures();
+    settle();
+    const FindingsModel &findings = *panels.reviewPanel()->findings();
+    for (int paper = 0; paper < findings.rowCount(); ++paper) {
+        const QModelIndex heading = findings.index(paper, 0);
+        for (int row = 0; row < findings.rowCount(heading); ++row) {
+            const QModelIndex index = findings.index(row, 0, heading);
+            const FindingPlace place = findings.findingAt(index)->place;
+            if (place.kind == FindingPlace::Answer && place.page == 1) {
+                panels.reviewPanel()->view()->setCurrentIndex(index);
+                panels.goTo(place);
+                settle(kPageShown);
+                // The page and the panels beside it.
+                const int left = window.pages().scrollBox()->mapTo(&window, QPoint(0, 0)).x();
+                camera.take(window, u"review-panels.png"_s,
+                    QRect(left, 0, window.width() - left, window.height()));
+                return;
+            }
+        }
+    }
+    QTextStream(stderr) << "docshots: no finding of form 14.0 to show\n";
 }
 
 } // namespace
@@ -192,6 +239,8 @@ int main(int argc, char *argv[])
         return int(QDialog::Rejected);
     });
     window.printCommands().PreviewPrint();
+
+    photographReview(window, camera);
 
     window.close();
     return camera.failed() ? 1 : 0;

@@ -233,6 +233,17 @@ bool SaveMayReplace(const QString &path)
     return !target.isEmpty() && whyNotReplaceable(QFileInfo(target)).isEmpty();
 }
 
+void RemoveLeftoversOfKilledSaves(const QString &path)
+{
+    const QString target = followLinks(path);
+    if (target.isEmpty())
+        return;
+    QLockFile lock(SavingLockPath(target));
+    lock.setStaleLockTime(kLockOutlivesItsSave);
+    if (lock.tryLock(0))
+        removeLeftTemporaries(target);
+}
+
 QString SaveFile(const QString &path, const WriteContents &write, const SaveOptions &options)
 {
     const auto cannotWrite = [&path](const QString &reason) {

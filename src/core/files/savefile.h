@@ -61,4 +61,9 @@ QString BackupFilePath(const QString &path);
 // The lock that a save of PATH holds while it works.
 QString SavingLockPath(const QString &path);
 
+// Removes the temporary files that killed saves of PATH left beside it, as the next save of PATH
+// would, for a file that is not saved again (it was removed). Nothing is removed while another
+// program saves PATH.
+void RemoveLeftoversOfKilledSaves(const QString &path);
+
 } // namespace Tolvane5

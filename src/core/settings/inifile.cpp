@@ -23,6 +23,8 @@ constexpr double kLargestMagnification = 4;
 constexpr int kRecentFilesShown = 9;
 constexpr QStringView kFadeInPages = u"FadeInPages=";
 constexpr QStringView kTreeWidth = u"TreeWidth=";
+constexpr QStringView kReviewPanel = u"ReviewPanel=";
+constexpr QStringView kFiguresPanel = u"FiguresPanel=";
 // A tree wider than this is a damaged line, not a choice.
 constexpr int kWidestTree = 4000;
 
@@ -70,6 +72,10 @@ QString SettingsFileText(const Settings &settings, const Folders &folders)
     lines += kFadeInPages.toString() + (settings.fadeInPages ? u'1' : u'0');
     if (settings.treeWidth > 0)
         lines += kTreeWidth.toString() + QString::number(settings.treeWidth);
+    if (settings.reviewPanelShown)
+        lines += kReviewPanel.toString() + u'1';
+    if (settings.figuresPanelShown)
+        lines += kFiguresPanel.toString() + u'1';
     return JoinLinesCrLf(lines);
 }
 
@@ -97,6 +103,8 @@ void ParseSettingsFile(const QString &text, Settings &settings, Folders &folders
     // The named settings after the list; one that is missing keeps its default.
     settings.fadeInPages = Settings().fadeInPages;
     settings.treeWidth = Settings().treeWidth;
+    settings.reviewPanelShown = Settings().reviewPanelShown;
+    settings.figuresPanelShown = Settings().figuresPanelShown;
     while (!in.atEnd()) {
         const QString line = in.readText();
         if (line.startsWith(kFadeInPages))
@@ -104,6 +112,10 @@ void ParseSettingsFile(const QString &text, Settings &settings, Folders &folders
         else if (line.startsWith(kTreeWidth)) {
             const int width = line.mid(kTreeWidth.size()).trimmed().toInt();
             settings.treeWidth = width > 0 && width <= kWidestTree ? width : 0;
+        } else if (line.startsWith(kReviewPanel)) {
+            settings.reviewPanelShown = line.mid(kReviewPanel.size()).trimmed() == u"1";
+        } else if (line.startsWith(kFiguresPanel)) {
+            settings.figuresPanelShown = line.mid(kFiguresPanel.size()).trimmed() == u"1";
         }
     }
 }

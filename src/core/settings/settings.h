@@ -18,6 +18,8 @@ struct Settings
     // so a file without them (or a reader that stops at the list) loses nothing.
     bool fadeInPages = true; // a page shown fades in instead of appearing at once
     int treeWidth = 0; // the width the user gave the navigation tree; 0: it fits the page
+    bool reviewPanelShown = false; // the Review panel stands beside the page
+    bool figuresPanelShown = false; // the Figures panel stands beside the page
 };
 
 // The settings file tolvane5.ini: a list of lines in a fixed order, read and written by position.

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QUrl>
 
@@ -112,6 +114,22 @@ void QtUserDialogs::showInformation(QWidget *parent, const QString &text)
     QMessageBox::information(parent, QStringLiteral("Tolvane5"), text);
 }
 
+int QtUserDialogs::askChoice(QWidget *parent, const QString &question, const QStringList &buttons)
+{
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Tolvane5"), question, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> shown;
+    for (const QString &text : buttons)
+        shown.append(box.addButton(text, QMessageBox::ActionRole));
+    if (!shown.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton *>(shown.constLast()));
+        box.setEscapeButton(shown.constLast());
+    }
+    box.exec();
+    const qsizetype chosen = shown.indexOf(box.clickedButton());
+    return int(chosen < 0 ? shown.size() - 1 : chosen);
+}
+
 bool QtUserDialogs::openWithDesktop(const QUrl &target)
 {
     return QDesktopServices::openUrl(target);
@@ -122,6 +140,11 @@ bool QtUserDialogs::startWordProcessor(
 {
     return StartWordProcessor(filePath, folder, choice,
         [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+}
+
+bool QtUserDialogs::startProgramWindow(const QStringList &arguments)
+{
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
 }
 
 } // namespace Tolvane5

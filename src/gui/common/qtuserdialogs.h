@@ -19,9 +19,11 @@ public:
     void showFailure(QWidget *parent, const QString &text) override;
     void showWarning(QWidget *parent, const QString &text) override;
     void showInformation(QWidget *parent, const QString &text) override;
+    int askChoice(QWidget *parent, const QString &question, const QStringList &buttons) override;
     bool openWithDesktop(const QUrl &target) override;
     bool startWordProcessor(
         const QString &filePath, const QString &folder, WordProcessor choice) override;
+    bool startProgramWindow(const QStringList &arguments) override;
 };
 
 } // namespace Tolvane5

@@ -25,6 +25,11 @@ void UserDialogs::showInformation(QWidget *parent, const QString &text)
     showFailure(parent, text);
 }
 
+int UserDialogs::askChoice(QWidget *, const QString &, const QStringList &buttons)
+{
+    return int(buttons.size()) - 1;
+}
+
 bool UserDialogs::openWithDesktop(const QUrl &)
 {
     return false;
@@ -33,6 +38,11 @@ bool UserDialogs::openWithDesktop(const QUrl &)
 bool UserDialogs::startWordProcessor(const QString &, const QString &, WordProcessor)
 {
     ReportError(kWordProcessorNotStarted);
+    return false;
+}
+
+bool UserDialogs::startProgramWindow(const QStringList &)
+{
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "messages/reporterror.h"
 
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QUrl;
@@ -56,6 +57,10 @@ public:
     virtual void showWarning(QWidget *parent, const QString &text);
     // A notice of what a command did.
     virtual void showInformation(QWidget *parent, const QString &text);
+    // A question answered by one of `buttons`, given in the order shown: the position of the
+    // button chosen. The last button is the safe one: Enter chooses it, and so does a person who
+    // closes the question unanswered.
+    virtual int askChoice(QWidget *parent, const QString &question, const QStringList &buttons);
     // Hands a file, a folder or a web address to the desktop's default application; false when
     // nothing could take it.
     virtual bool openWithDesktop(const QUrl &target);
@@ -63,6 +68,9 @@ public:
     // started; the program never waits for it.
     virtual bool startWordProcessor(
         const QString &filePath, const QString &folder, WordProcessor choice);
+    // Starts this program once more, in a window of its own, with `arguments`; false when it
+    // could not be started.
+    virtual bool startProgramWindow(const QStringList &arguments);
 };
 
 } // namespace Tolvane5

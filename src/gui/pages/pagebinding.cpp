@@ -145,6 +145,22 @@ void walkChildren(QWidget *control, const Visit &visit, const QString &failureNo
 
 } // namespace
 
+int BoundAnswerIndex(const QWidget *control)
+{
+    if (!control->property("Tag").isValid())
+        return -1;
+    const int tag = ControlTag(control);
+    if (qobject_cast<const QLineEdit *>(control))
+        return EditEntryKind(tag) == EntryKind::Unbound ? -1 : EditAnswerIndex(tag);
+    if (qobject_cast<const QCheckBox *>(control))
+        return CheckBoxAnswerIndex(tag);
+    if (qobject_cast<const QRadioButton *>(control))
+        return tag != 0 ? tag : -1;
+    if (qobject_cast<const QPlainTextEdit *>(control) || qobject_cast<const QComboBox *>(control))
+        return tag;
+    return -1;
+}
+
 void Answers2Components(QWidget *control, const PageAnswers &page)
 {
     walkChildren(

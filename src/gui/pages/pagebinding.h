@@ -24,4 +24,8 @@ void Answers2Components(QWidget *control, const PageAnswers &page);
 // control is written, changed or not; override flags stay as they are.
 void Components2Answers(QWidget *control, const AnswerList &answers);
 
+// The answer a control of a page is bound to, as the two routines above find it through the
+// control's class and Tag; -1 for a control without a Tag and for an edit that binds none.
+int BoundAnswerIndex(const QWidget *control);
+
 } // namespace Tolvane5

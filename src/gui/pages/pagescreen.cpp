@@ -188,6 +188,31 @@ void PageScreen::ClearPage()
     installPanel(newPanel(size));
 }
 
+bool PageScreen::FocusField(const std::function<bool(const QWidget *)> &isField)
+{
+    QWidget *seen = nullptr;
+    for (QWidget *control : panel()->findChildren<QWidget *>()) {
+        if (!isField(control))
+            continue;
+        if (control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
+            // Entering the field scrolls the page to it.
+            control->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        if (!seen)
+            seen = control;
+    }
+    if (seen)
+        m_scrollBox->ensureWidgetVisible(seen);
+    return false;
+}
+
+bool PageScreen::FocusAnswerField(int index)
+{
+    return FocusField(
+        [index](const QWidget *control) { return BoundAnswerIndex(control) == index; });
+}
+
 void PageScreen::wireLevel(QWidget *pagePanel, QWidget *container, int level)
 {
     // Wiring a help button moves its callouts into the page panel: walk a copy of the list.

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QLineEdit;
 class QPlainTextEdit;
 class QPropertyAnimation;
@@ -53,6 +55,12 @@ public:
     void DisplayPage(int tag);
     // Drops the controls of the shown page without storing them.
     void ClearPage();
+    // Puts the focus in the first field of the shown page that `isField` picks and scrolls it
+    // into view; false when no such field takes the focus (a field the user never types in is
+    // still scrolled into view).
+    bool FocusField(const std::function<bool(const QWidget *)> &isField);
+    // The same for the field bound to answer `index` of the shown page copy.
+    bool FocusAnswerField(int index);
 
     // Between the page panel and the current answer list; nothing while no page is shown.
     void Components2Answers();

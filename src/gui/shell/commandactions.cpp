@@ -60,6 +60,8 @@ constexpr CommandEntry kCommands[] = {
     {Command::Tutorial,               u"mnuTutorial",               u"Tutorial",                        kNoKeys,         false, true,  0},
     {Command::About,                  u"mnuAbout",                  u"About",                           kNoKeys,         false, true,  0},
     {Command::FindField,              u"mnuFindField",              u"&Find Field...",                  ctrl(Qt::Key_F), false, true,  0},
+    {Command::ReviewBeforeFiling,     u"mnuReviewBeforeFiling",     u"Review Before Filing",            kNoKeys,         false, true,  0},
+    {Command::CaseFigures,            u"mnuCaseFigures",            u"Case Figures",                    kNoKeys,         false, true,  0},
 };
 // clang-format on
 
@@ -70,7 +72,7 @@ constexpr bool listsEveryCommandInOrder()
         if (int(kCommands[i].command) != int(i))
             return false;
     }
-    return int(kCommands[std::size(kCommands) - 1].command) == int(Command::FindField);
+    return int(kCommands[std::size(kCommands) - 1].command) == int(Command::CaseFigures);
 }
 static_assert(listsEveryCommandInOrder());
 

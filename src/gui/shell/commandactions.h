@@ -42,6 +42,8 @@ enum class Command {
     Tutorial,
     About,
     FindField,
+    ReviewBeforeFiling, // the Review panel beside the page
+    CaseFigures, // the Figures panel beside the page
 };
 
 // One QAction per command, shared by the menus, the command bars and the shortcuts. Whether a

@@ -29,6 +29,8 @@ public:
 
     // The recent files of the settings changed: the File menu shows them again.
     virtual void recentFilesChanged() = 0;
+    // The open case was opened read-only, or may be saved again: the caption says which.
+    virtual void caseAccessChanged() = 0;
     // The page panel at a new scale, at once.
     virtual void applyMagnification(double magnification) = 0;
 };

@@ -114,13 +114,9 @@ void FieldFinder::go(const FindEntry &entry)
         }
         PageScreen &pages = m_window.pages();
         pages.DisplayAPage(PageTag(entry.page, 0));
-        for (QWidget *control : pages.panel()->findChildren<QWidget *>()) {
-            if (control->property("Tag").isValid() && ControlTag(control) == entry.tag
-                && control->focusPolicy() != Qt::NoFocus) {
-                control->setFocus(Qt::ShortcutFocusReason);
-                break;
-            }
-        }
+        pages.FocusField([tag = entry.tag](const QWidget *control) {
+            return control->property("Tag").isValid() && ControlTag(control) == tag;
+        });
         return;
     }
     case FindEntry::Kind::WorksheetColumn:

@@ -9,6 +9,7 @@
 #include "convert/conversions.h"
 #include "messages/reporterror.h"
 #include "pages/pagescreen.h"
+#include "recovery/recoverycopies.h"
 #include "settings/settings.h"
 #include "userfolders.h"
 #include "window/clientfilename.h"
@@ -42,6 +43,7 @@ FileDialogRequest FileCommands::clientFileDialog(
 FileCommands::FileCommands(CaseDocument &document, CommandWindow &window)
     : m_document(document)
     , m_window(window)
+    , m_access(window)
 { }
 
 void FileCommands::replaceStore()
@@ -85,6 +87,9 @@ void FileCommands::New(bool internal)
     // Whatever was read, the case is no longer the one of the current file name, so a later
     // Save can never write it over that file.
     m_document.setFileName(QString());
+    // Open keeps the lock it asked for until it knows whether its file was read.
+    if (!internal)
+        m_access.release();
     if (read)
         m_document.setModified(false);
     else
@@ -104,6 +109,9 @@ void FileCommands::Open()
         clientFileDialog(QStringLiteral("Open File Dialog"), QStringLiteral("*.tl5")));
     if (path.isEmpty())
         return;
+    std::optional<CaseClaim> claim = m_access.claimToOpen(path);
+    if (!claim)
+        return;
     m_document.setModified(false);
     New(true);
     const CaseFileRead read = ReadCaseFile(path, m_document.store());
@@ -111,7 +119,7 @@ void FileCommands::Open()
         New(false);
         return;
     }
-    takeReadCase(path, read);
+    takeReadCase(path, read, std::move(*claim));
     showFreshPage();
     m_window.pages().CompleteCalculation(false);
 }
@@ -119,7 +127,9 @@ void FileCommands::Open()
 bool FileCommands::Save()
 {
     m_window.pages().Components2Answers();
-    if (m_document.fileName().isEmpty())
+    // A case open read-only is saved under another name, never over the file another program
+    // edits.
+    if (m_document.fileName().isEmpty() || m_access.isReadOnly())
         return SaveAs();
     const bool saved = writeCase(m_document.fileName());
     return saved;
@@ -162,10 +172,14 @@ bool FileCommands::SaveAs()
             return false;
     }
     m_window.pages().Components2Answers();
+    std::optional<CaseClaim> claim = m_access.claimToSave(name.path);
+    if (!claim)
+        return false;
     // The case takes the new name only once it was written there: a failed save keeps the
     // name it had, and a path never written never enters the recent files.
     const bool saved = writeCase(name.path);
     if (saved) {
+        m_access.take(std::move(*claim));
         if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, name.path))
             m_window.recentFilesChanged();
     }
@@ -184,12 +198,15 @@ void FileCommands::Reopen(int position)
     }
     if (!SaveChangesFirst())
         return;
+    std::optional<CaseClaim> claim = m_access.claimToOpen(recentFiles.at(position));
+    if (!claim)
+        return;
     const QString path = recentFiles.takeAt(position);
     PutOnTopOfRecentFiles(recentFiles, path);
     m_window.recentFilesChanged();
 
     try {
-        readIntoFreshStore(path);
+        readIntoFreshStore(path, std::move(*claim));
     } catch (const std::bad_alloc &) {
         ReportError(kStoreNotCreated);
         return;
@@ -197,7 +214,7 @@ void FileCommands::Reopen(int position)
     showFreshPage();
 }
 
-bool FileCommands::readIntoFreshStore(const QString &path)
+bool FileCommands::readIntoFreshStore(const QString &path, CaseClaim claim)
 {
     BusyCursor busy;
     replaceStore();
@@ -206,15 +223,17 @@ bool FileCommands::readIntoFreshStore(const QString &path)
         ReportError(kReopenFailed);
         // The store does not hold that file's case: a later Save must not write over it.
         m_document.setFileName(QString());
+        m_access.release();
         return false;
     }
-    takeReadCase(path, read);
+    takeReadCase(path, read, std::move(claim));
     return true;
 }
 
-void FileCommands::takeReadCase(const QString &path, const CaseFileRead &read)
+void FileCommands::takeReadCase(const QString &path, const CaseFileRead &read, CaseClaim claim)
 {
     if (read.whole) {
+        m_access.take(std::move(claim));
         m_document.setFileName(path);
         m_document.setModified(false);
         if (PutOnTopOfRecentFiles(m_window.settings().recentFiles, path))
@@ -223,6 +242,7 @@ void FileCommands::takeReadCase(const QString &path, const CaseFileRead &read)
     }
     // A case read in part is not that file's case any more: it opens untitled and changed, so a
     // Save asks for a name and never writes what is left over the damaged original.
+    m_access.release();
     m_document.setFileName(QString());
     m_document.setModified(true);
 }
@@ -244,9 +264,13 @@ void FileCommands::OpenFromCommandLine(const QString &path)
 {
     if (!SaveChangesFirst())
         return;
+    // A case open in another program and not wanted read-only: the default case stays.
+    std::optional<CaseClaim> claim = m_access.claimToOpen(path);
+    if (!claim)
+        return;
     bool read = false;
     try {
-        read = readIntoFreshStore(path);
+        read = readIntoFreshStore(path, std::move(*claim));
     } catch (const std::bad_alloc &) {
         ReportError(kStoreNotCreated);
     }
@@ -256,6 +280,54 @@ void FileCommands::OpenFromCommandLine(const QString &path)
         return;
     }
     showFreshPage();
+}
+
+void FileCommands::Reload()
+{
+    const QString path = m_document.fileName();
+    if (path.isEmpty())
+        return;
+    // The case stays this program's as it was: its lock, or read-only.
+    CaseClaim same;
+    same.current = true;
+    same.readOnly = m_access.isReadOnly();
+    readIntoFreshStore(path, std::move(same));
+    showFreshPage();
+}
+
+FileCommands::Recovery FileCommands::Recover(
+    const QString &copyPath, const QString &caseFile, QString *damage)
+{
+    if (!SaveChangesFirst())
+        return Recovery::Cancelled;
+    std::optional<CaseClaim> claim
+        = caseFile.isEmpty() ? std::make_optional<CaseClaim>() : m_access.claimToOpen(caseFile);
+    if (!claim)
+        return Recovery::Cancelled;
+    RecoveryCopyRead read;
+    {
+        BusyCursor busy;
+        replaceStore();
+        read = ReadRecoveryCopy(copyPath, m_document.store());
+    }
+    if (!read.whole) {
+        if (damage)
+            *damage = read.damage;
+        // Nothing of a damaged copy is shown as if it were the case; what was on screen before
+        // was given up at the save question.
+        m_document.setModified(false);
+        New(false);
+        return Recovery::Damaged;
+    }
+    m_access.take(std::move(*claim));
+    m_document.setFileName(caseFile);
+    // Changed: the copy holds what was never saved, and the next Save writes the case's file.
+    m_document.setModified(true);
+    if (!caseFile.isEmpty() && PutOnTopOfRecentFiles(m_window.settings().recentFiles, caseFile))
+        m_window.recentFilesChanged();
+    showFreshPage();
+    m_window.pages().CompleteCalculation(false);
+    return Recovery::Recovered;
 }
 
 } // namespace Tolvane5

@@ -93,7 +93,7 @@ QMenu *MainMenus::addMenu(QMenu *parent, const QString &name, const QString &tex
 
 void MainMenus::buildDisplayMenu(QMenu *display)
 {
-    addCommands(display, {Command::FindField});
+    addCommands(display, {Command::FindField, Command::ReviewBeforeFiling, Command::CaseFigures});
     display->addSeparator();
     const auto entries = DisplayMenuEntries();
     std::vector<QMenu *> parents {display};

@@ -1,7 +1,10 @@
 #include "mainwindow.h"
 
 #include "answers/pagenavigation.h"
+#include "autosave.h"
+#include "casecontents.h"
 #include "casefile.h"
+#include "casefilewatcher.h"
 #include "commandactions.h"
 #include "commandbars.h"
 #include "common/commandboundary.h"
@@ -16,6 +19,10 @@
 #include "pages/copyforms.h"
 #include "pages/pagescreen.h"
 #include "printcommands.h"
+#include "recovery/recoverycopies.h"
+#include "recoverycommands.h"
+#include "review/reviewpanels.h"
+#include "treegivesway.h"
 #include "updatecheck.h"
 #include "updatesite.h"
 #include "userfolders.h"
@@ -24,6 +31,7 @@
 #include "worksheets/worksheetwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -113,6 +121,7 @@ void TfrmMain::buildLayout()
     m_pages->setPageScreenFolder(m_folders.pageScreens);
     m_splitter->addWidget(m_pages->scrollBox());
     m_splitter->setStretchFactor(1, 1);
+    new TreeGivesWay(m_splitter);
     // On a small screen the page scrolls sideways rather than squeeze the tree out of sight.
     m_tree->setMinimumWidth(kNarrowestTree);
     m_splitter->setChildrenCollapsible(false);
@@ -125,10 +134,18 @@ void TfrmMain::buildLayout()
     m_menus = new MainMenus(this, *m_commands);
     m_copies = std::make_unique<CopyForms>(*this, *m_pages, this);
     m_files = std::make_unique<FileCommands>(m_document, *this);
-    m_print = std::make_unique<PrintCommands>(m_document, *this);
+    m_review = std::make_unique<ReviewPanels>(this, m_document, *m_pages, *this, m_dialogs);
+    m_print = std::make_unique<PrintCommands>(
+        m_document, *this, [this](const auto &papers) { m_review->showReviewOf(papers); });
     m_options = std::make_unique<OptionCommands>(*this);
     m_help = std::make_unique<HelpCommands>(this, m_folders, m_dialogs);
     m_finder = std::make_unique<FieldFinder>(*this, m_document, *this, menuBar());
+    const QString recoveryFolder = RecoveryFolderPath(m_folders.settings);
+    m_autosave = std::make_unique<Autosave>(
+        m_document, [this] { return ClientFileWithShownPage(store(), *m_pages); }, recoveryFolder,
+        m_dialogs, this);
+    m_watcher = std::make_unique<CaseFileWatcher>(m_document, *m_files, *this);
+    m_recovery = std::make_unique<RecoveryCommands>(*m_files, *m_autosave, *this, recoveryFolder);
 }
 
 void TfrmMain::connectCommands()
@@ -171,6 +188,8 @@ void TfrmMain::connectCommands()
         UpdateMenuItems();
     });
     on(Command::FindField, [this] { m_finder->FindField(); });
+    on(Command::ReviewBeforeFiling, [this] { m_review->showReview(); });
+    on(Command::CaseFigures, [this] { m_review->showFigures(); });
     on(Command::TableOfContents, [this] { m_help->TableofContentsClick(); });
     on(Command::Manual, [this] { m_help->Manual1Click(); });
     on(Command::Tutorial, [this] { m_help->TutorialClick(); });
@@ -231,6 +250,9 @@ void TfrmMain::runNavigation(NavigationCommand command, int tag)
         case NavigationCommand::TimeWorksheet:
             DisplayTimeWorksheet();
             break;
+        case NavigationCommand::ReviewBeforeFiling:
+            m_review->showReview();
+            break;
         case NavigationCommand::None:
         case NavigationCommand::ExpandLevel:
             break;
@@ -261,6 +283,7 @@ void TfrmMain::StartUp()
     }
     m_pages->setMagnification(m_settings.windowMagnification);
     m_pages->setFadeIn(m_settings.fadeInPages);
+    m_review->showPanelsAsBefore(m_settings);
     m_document.setFileName(QString());
     m_document.setModified(false);
     runUpdateCheck();
@@ -328,6 +351,9 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     WriteINI(m_settings, m_folders);
+    // Closed cleanly: whatever was not saved was given up at the question.
+    m_autosave->discard();
+    m_files->access().release();
     event->accept();
 }
 
@@ -338,6 +364,8 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != this)
         return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress)
+        m_autosave->noteTyping();
     if (event->type() == QEvent::ShortcutOverride) {
         // A field would take the keys for itself (a line edit's Ctrl+E goes to the end of the
         // line, its Ctrl+U erases what stands before the cursor): the window's commands win.
@@ -360,6 +388,9 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         // Nor is the menu bar, where Enter opens the menu chosen from the keyboard.
         if (qobject_cast<QMenuBar *>(widget))
             return QMainWindow::eventFilter(watched, event);
+        // Nor are the lists of the panels beside the page, where Enter opens what is chosen.
+        if (qobject_cast<QAbstractItemView *>(widget))
+            return QMainWindow::eventFilter(watched, event);
         // Enter moves on as Tab does, in every field, memos included.
         focusNextChild();
         return true;
@@ -376,7 +407,9 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmMain::UpdateMenuItems()
 {
-    setWindowTitle(MainWindowCaption(m_document.fileName()));
+    const QString caption = MainWindowCaption(m_document.fileName());
+    setWindowTitle(
+        m_files->access().isReadOnly() ? caption + QStringLiteral(" (read-only)") : caption);
     const int page = m_pages->currentPage();
     if (page != -1) {
         const PriorNextVisibility shown = PriorNextShown(store(), page, m_pages->currentCopy());
@@ -439,6 +472,24 @@ void TfrmMain::NextClick()
 void TfrmMain::OpenClientFileAtStart(const QString &path)
 {
     runCommand([this, path] { m_files->OpenFromCommandLine(path); });
+}
+
+void TfrmMain::StartWork(const QString &clientFile)
+{
+    runCommand([this, clientFile] {
+        const bool recovered = m_recovery->OfferLeftCopies();
+        if (clientFile.isEmpty())
+            return;
+        if (!recovered)
+            m_files->OpenFromCommandLine(clientFile);
+        else if (LockedFilePath(clientFile) != LockedFilePath(m_document.fileName()))
+            m_dialogs.startProgramWindow({clientFile});
+    });
+}
+
+void TfrmMain::RecoverAtStart(const QString &copyPath)
+{
+    runCommand([this, copyPath] { m_recovery->RecoverCopy(copyPath); });
 }
 
 void TfrmMain::DisplayKinWorksheet()

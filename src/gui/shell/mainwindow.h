@@ -19,6 +19,8 @@ class QSplitter;
 
 namespace Tolvane5 {
 
+class Autosave;
+class CaseFileWatcher;
 class CommandActions;
 class CommandBars;
 class CopyForms;
@@ -30,6 +32,8 @@ class NavigationTree;
 class OptionCommands;
 class PageScreen;
 class PrintCommands;
+class RecoveryCommands;
+class ReviewPanels;
 class UserDialogs;
 
 // The program's one window and the owner of everything that lives as long as the program: the
@@ -66,6 +70,7 @@ public:
     Settings &settings() override { return m_settings; }
     WordProcessorChoice &wordProcessorChoice() override { return m_wordProcessor; }
     void recentFilesChanged() override { RebuildRecentMenu(); }
+    void caseAccessChanged() override { UpdateMenuItems(); }
     void applyMagnification(double magnification) override;
 
     // The menus, the toolbar and the caption as the case, the page shown and the options are.
@@ -80,6 +85,11 @@ public:
     OptionCommands &optionCommands() { return *m_options; }
     HelpCommands &helpCommands() { return *m_help; }
     FieldFinder &fieldFinder() { return *m_finder; }
+    // The Review and Figures panels beside the page.
+    ReviewPanels &reviewPanels() { return *m_review; }
+    Autosave &autosave() { return *m_autosave; }
+    CaseFileWatcher &caseFileWatcher() { return *m_watcher; }
+    RecoveryCommands &recoveryCommands() { return *m_recovery; }
     CopyForms &copyForms() { return *m_copies; }
     NavigationTree *tree() const { return m_tree; }
     // The window's commands, one action each; the menus and the command bars show them.
@@ -91,6 +101,12 @@ public:
     void RebuildRecentMenu();
     // Opens the client file the program was started with, as Reopen opens a recent one.
     void OpenClientFileAtStart(const QString &path);
+    // The work of a start: the unsaved changes that programs which died left are offered first,
+    // then the client file the program was started with (empty for none) opens, in a window of
+    // its own when this one took a recovered case of another file.
+    void StartWork(const QString &clientFile);
+    // The work of a window started for one recovery copy: it recovers that copy.
+    void RecoverAtStart(const QString &copyPath);
 
     void DisplayKinWorksheet();
     void DisplayAccountingWorksheet();
@@ -145,10 +161,15 @@ private:
     PageScreen *m_pages = nullptr;
     std::unique_ptr<CopyForms> m_copies;
     std::unique_ptr<FileCommands> m_files;
+    std::unique_ptr<ReviewPanels> m_review;
     std::unique_ptr<PrintCommands> m_print;
     std::unique_ptr<OptionCommands> m_options;
     std::unique_ptr<HelpCommands> m_help;
     std::unique_ptr<FieldFinder> m_finder;
+    // They follow the case document and the file commands: they go first.
+    std::unique_ptr<Autosave> m_autosave;
+    std::unique_ptr<CaseFileWatcher> m_watcher;
+    std::unique_ptr<RecoveryCommands> m_recovery;
 };
 
 } // namespace Tolvane5

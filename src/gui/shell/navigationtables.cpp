@@ -64,6 +64,7 @@ constexpr NavigationEntry kTree[] = {
     {2, u"Application for Attorney Fees", u"tvwApplicationAttyFee", 2200, C::ShowPage},
     {2, u"Judgment Entry for Attorney Fees", u"tvwEntryAttyFees", 2300, C::ShowPage},
     {0, u"7 Previewing & Printing", u"tvwPrinting", 0, C::None},
+    {1, u"Review Before Filing", u"tvwReviewBeforeFiling", 0, C::ReviewBeforeFiling},
 };
 
 constexpr NavigationEntry kDisplayMenu[] = {

@@ -19,6 +19,7 @@ enum class NavigationCommand {
     AccountingWorksheet,
     TimeWorksheet,
     ExpandLevel, // a tree heading that opens and closes on a click
+    ReviewBeforeFiling, // the Review panel beside the page
 };
 
 struct NavigationEntry

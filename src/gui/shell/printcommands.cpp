@@ -10,6 +10,7 @@
 #include "documents/workfile.h"
 #include "pages/pagescreen.h"
 #include "pdfexport.h"
+#include "review/review.h"
 #include "selectedformsdialog.h"
 #include "settings/folders.h"
 #include "settings/printselections.h"
@@ -22,9 +23,10 @@
 
 namespace Tolvane5 {
 
-PrintCommands::PrintCommands(CaseDocument &document, CommandWindow &window)
+PrintCommands::PrintCommands(CaseDocument &document, CommandWindow &window, ReviewShower showReview)
     : m_document(document)
     , m_window(window)
+    , m_showReview(std::move(showReview))
 { }
 
 void PrintCommands::PreviewPrint()
@@ -57,19 +59,27 @@ void PrintCommands::PreviewPrint()
         sendToWordProcessor(ticked);
 }
 
-void PrintCommands::buildDocument(RtfDocument &document, const QList<const PrintBox *> &ticked)
+bool PrintCommands::buildDocument(
+    RtfDocument &document, const QList<const PrintBox *> &ticked, PrintTarget target)
 {
     m_window.pages().CompleteCalculation(true);
+    if (ChoosesToReviewFirst(Review(m_document.store(), ticked), target, m_window.dialogs(),
+            m_window.dialogParent())) {
+        m_showReview(ticked);
+        return false;
+    }
     const PrintoutHeading heading {
         QFileInfo(m_document.fileName()).fileName(), QDate::currentDate()};
     BuildPrintDocument(m_document.store(), document, ticked, heading);
+    return true;
 }
 
 void PrintCommands::sendToWordProcessor(const QList<const PrintBox *> &ticked)
 {
     const Folders &folders = m_window.folders();
     RtfDocument document(m_document.store(), folders.templates, folders.pageData);
-    buildDocument(document, ticked);
+    if (!buildDocument(document, ticked, PrintTarget::WordProcessor))
+        return;
     const QString workFile = ChooseWorkFile(folders.rtfWork);
     if (const QString failure = document.SaveDocument(workFile); !failure.isEmpty()) {
         m_window.dialogs().showFailure(m_window.dialogParent(),
@@ -106,7 +116,8 @@ void PrintCommands::saveAsPdf(const QList<const PrintBox *> &ticked)
 
     const Folders &folders = m_window.folders();
     RtfDocument document(m_document.store(), folders.templates, folders.pageData);
-    buildDocument(document, ticked);
+    if (!buildDocument(document, ticked, PrintTarget::PdfFile))
+        return;
     // The document goes to a scratch file of its own, so the work file the word processor may
     // have open is left alone.
     QTemporaryDir scratch;

@@ -24,8 +24,13 @@ public:
 // Shows the worksheet window of `kind` modally over `parent` and returns when it has closed
 // (its rows copied back into the host's grid and the case recalculated). The window is a child
 // of `parent`, where the parent finds it to put its rows into the case before a calculation.
-// With `focusControl`, the window opens with the focus in that entry control instead of its first.
+// With `focusControl`, the window opens with the focus in that entry control instead of its first;
+// with `row`, on that row (counted from 0) instead of the first.
 void DisplayWorksheet(WorksheetKind kind, WorksheetHost &host, QWidget *parent,
-    const QString &focusControl = QString());
+    const QString &focusControl = QString(), int row = -1);
+
+// The entry control that edits a column of the worksheet (of a group of radio buttons, the
+// first); empty for a column that no entry control edits.
+QString WorksheetColumnControl(WorksheetKind kind, int column);
 
 } // namespace Tolvane5

@@ -283,6 +283,8 @@ void TfrmWorksheet::FormShow()
     CreationFlag = true;
     const auto clear = qScopeGuard([this] { CreationFlag = false; });
     guarded(kFormShow, [this] {
+        if (rowOnShow >= 0 && rowOnShow < rows().rowCount())
+            StringGrid->setSelectedRow(rowOnShow);
         RowToPanel();
         const QString focused = focusOnShow.isEmpty() ? text(m_design.firstField) : focusOnShow;
         if (QWidget *first = entryControl(focused))

@@ -46,6 +46,7 @@ public:
 
     bool CreationFlag = false; // set while FormShow fills the panel with the first row
     QString focusOnShow; // the entry control FormShow gives the focus; empty: the first field
+    int rowOnShow = -1; // the row FormShow selects; -1 (or a row beyond the last): the first
     bool WorksheetNeedsUpdating = false; // the panel holds an edit not yet saved into the grid
 
     void LoadStringGrid();
