@@ -13,6 +13,7 @@
 #include "pages/multipledialog.h"
 #include "pages/pagescreen.h"
 #include "shell/aboutdialog.h"
+#include "shell/commandactions.h"
 #include "shell/hourlyratedialog.h"
 #include "shell/mainmenus.h"
 #include "shell/selectedformsdialog.h"
@@ -155,6 +156,7 @@ private slots:
     void everyDialogButtonHasItsOwnMnemonic();
     void tabGoesInReadingOrder();
     void everyShortcutIsInTheManual();
+    void everyCommandIsReachableFromTheKeyboard();
     void altLetterOpensItsMenuFromAField_data();
     void altLetterOpensItsMenuFromAField();
 
@@ -349,6 +351,34 @@ void TestAccessibility::everyShortcutIsInTheManual()
             missing.append(keys + u" ("_s + WithoutMnemonic(action->text()) + u')');
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
+}
+
+void TestAccessibility::everyCommandIsReachableFromTheKeyboard()
+{
+    // A command is reached from the keyboard through a menu (Alt and its letter) or its keys.
+    QSet<const QAction *> inMenus;
+    std::function<void(const QList<QAction *> &)> collect = [&](const QList<QAction *> &entries) {
+        for (const QAction *entry : entries) {
+            inMenus.insert(entry);
+            if (entry->menu())
+                collect(entry->menu()->actions());
+        }
+    };
+    collect(m_window->menuBar()->actions());
+    collect(m_window->menus().popup()->actions());
+    QStringList unreachable;
+    for (int command = 0; command <= int(Command::CaseFigures); ++command) {
+        const QAction *action = m_window->commands().action(Command(command));
+        // Quit is the desktop's own close, beside Exit; the worksheets open from the Display
+        // menu's Worksheets entries as from the tree.
+        if (Command(command) == Command::Quit || Command(command) == Command::KinWorksheet
+            || Command(command) == Command::AccountingWorksheet
+            || Command(command) == Command::TimeWorksheet)
+            continue;
+        if (!inMenus.contains(action) && action->shortcut().isEmpty())
+            unreachable.append(action->objectName());
+    }
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(u", ")));
 }
 
 void TestAccessibility::altLetterOpensItsMenuFromAField_data()

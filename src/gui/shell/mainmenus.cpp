@@ -95,6 +95,9 @@ void MainMenus::buildDisplayMenu(QMenu *display)
 {
     addCommands(display, {Command::FindField, Command::ReviewBeforeFiling, Command::CaseFigures});
     display->addSeparator();
+    // The page commands of the tool bar, for the keyboard.
+    addCommands(display, {Command::Prior, Command::Next, Command::Refresh, Command::Recalculate});
+    display->addSeparator();
     const auto entries = DisplayMenuEntries();
     std::vector<QMenu *> parents {display};
     for (std::size_t i = 0; i < entries.size(); ++i) {
