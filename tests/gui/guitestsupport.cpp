@@ -3,12 +3,15 @@
 #include "answers/answerstore.h"
 #include "shell/applicationlook.h"
 #include "shell/mainwindow.h"
+#include "shell/selectedformsdialog.h"
 #include "worksheets/worksheets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 namespace Tolvane5 {
@@ -170,6 +173,25 @@ void MarkKin(TAnswer &store, int column, int count)
         kin.setCell(0, row, QStringLiteral("Kin %1").arg(row + 1));
         kin.setCell(column, row, QStringLiteral("X"));
     }
+}
+
+QString CopyOfExampleCase(const TestInstallation &installation, const QString &name)
+{
+    const QString copy = installation.path(name + QStringLiteral(".tl5"));
+    QFile::copy(
+        QStringLiteral(TOLVANE5_BIN_DIR "/examples/") + name + QStringLiteral(".tl5"), copy);
+    return copy;
+}
+
+std::function<int(QDialog &)> TickPrintSelection(const QStringList &boxes, const QString &button)
+{
+    return [boxes, button](QDialog &dialog) {
+        auto &selection = static_cast<TfrmSelectedForms &>(dialog);
+        for (const QString &name : boxes)
+            selection.checkBox(name)->setChecked(true);
+        selection.findChild<QPushButton *>(button)->click();
+        return selection.result();
+    };
 }
 
 } // namespace Tolvane5

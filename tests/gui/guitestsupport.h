@@ -107,4 +107,11 @@ T *PageControl(TfrmMain &window, const QString &name)
 // Marks `count` kin rows of the kin worksheet in one column, as the kin worksheet would.
 void MarkKin(TAnswer &store, int column, int count);
 
+// A copy of the example case NAME ("wrongful-death") in the installation, the test's own: the
+// program marks the case it has open beside its file, and another test may have the example open.
+QString CopyOfExampleCase(const TestInstallation &installation, const QString &name);
+
+// Answers the print selection: ticks the boxes and presses the button.
+std::function<int(QDialog &)> TickPrintSelection(const QStringList &boxes, const QString &button);
+
 } // namespace Tolvane5

@@ -21,20 +21,7 @@ using namespace Tolvane5;
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString kExampleCase = QStringLiteral(TOLVANE5_BIN_DIR "/examples/wrongful-death.tl5");
-
-// A copy of the example of the test's own: the program marks the case it has open beside its
-// file, and another test may have the example open at the same time.
-QString CopyOfTheExample(const TestInstallation &installation)
-{
-    const QString copy = installation.path(QStringLiteral("wrongful-death.tl5"));
-    QFile::copy(kExampleCase, copy);
-    return copy;
-}
-
-} // namespace
+namespace { } // namespace
 
 class TestCommandLine : public QObject
 {
@@ -75,7 +62,7 @@ void TestCommandLine::cleanup()
 
 void TestCommandLine::opensTheCaseAsReopenWould()
 {
-    const QString example = CopyOfTheExample(*m_installation);
+    const QString example = CopyOfExampleCase(*m_installation, u"wrongful-death"_s);
     window().OpenClientFileAtStart(example);
     QVERIFY(m_dialogs->reportedCodes.isEmpty());
     QCOMPARE(window().currentFileName(), example);

@@ -36,8 +36,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kExampleCase = QStringLiteral(TOLVANE5_BIN_DIR "/examples/wrongful-death.tl5");
-
 // Templates that print only which template they are and the first answer of the page copy:
 // "tpl4:<answer 0>|". The document's page sequence can then be read back from the work file.
 bool writeFixtureTemplates(const QString &root)
@@ -83,18 +81,6 @@ QList<int> templateNumbers(const QList<PrintedPage> &pages)
     for (const PrintedPage &page : pages)
         numbers.append(page.templateNumber);
     return numbers;
-}
-
-// Ticks the boxes named and closes the selection with the button named.
-std::function<int(QDialog &)> tick(const QStringList &boxes, const QString &button)
-{
-    return [boxes, button](QDialog &dialog) {
-        auto &selection = static_cast<TfrmSelectedForms &>(dialog);
-        for (const QString &name : boxes)
-            selection.checkBox(name)->setChecked(true);
-        selection.findChild<QPushButton *>(button)->click();
-        return selection.result();
-    };
 }
 
 } // namespace
@@ -159,8 +145,7 @@ void TestPrintCommands::openExampleCase()
     m_window = ShowMainWindow(m_installation->folders, *m_dialogs);
     // A copy of the test's own: the program marks the case it has open beside its file, and
     // another test may have the example open at the same time.
-    const QString example = m_installation->path(u"wrongful-death.tl5"_s);
-    QVERIFY(QFile::copy(kExampleCase, example));
+    const QString example = CopyOfExampleCase(*m_installation, u"wrongful-death"_s);
     window().fileCommands().OpenFromCommandLine(example);
     QCOMPARE(window().currentFileName(), example);
     QVERIFY(m_dialogs->reportedCodes.isEmpty());
@@ -244,7 +229,8 @@ void TestPrintCommands::theLastSelectionOfACaseComesBack()
 {
     useFixtureTemplates();
     openExampleCase();
-    m_dialogs->dialogAnswers.enqueue(tick({u"cbx14_4"_s, u"cbxTimeWk"_s}, u"btnOk"_s));
+    m_dialogs->dialogAnswers.enqueue(
+        TickPrintSelection({u"cbx14_4"_s, u"cbxTimeWk"_s}, u"btnOk"_s));
     window().commandBars().button(u"cbtnPreviewPrint"_s)->click();
     QCOMPARE(m_dialogs->wordProcessorStarts.size(), 1);
 
@@ -275,10 +261,10 @@ void TestPrintCommands::previewPrintHandsTheTickedFormsToTheWordProcessor()
     QTest::keyClicks(name, u"Harold James Whitcombe"_s);
 
     // Ticked in an order of their own; the document keeps the order of the court's papers.
-    m_dialogs->dialogAnswers.enqueue(
-        tick({u"cbxCPID"_s, u"cbxRetainer"_s, u"cbx15_7"_s, u"cbx14_2"_s, u"cbx14_1"_s,
-                 u"cbx14_0"_s, u"cbxMedExps"_s, u"cbxGeneralInformation"_s},
-            u"btnOk"_s));
+    m_dialogs->dialogAnswers.enqueue(TickPrintSelection(
+        {u"cbxCPID"_s, u"cbxRetainer"_s, u"cbx15_7"_s, u"cbx14_2"_s, u"cbx14_1"_s, u"cbx14_0"_s,
+            u"cbxMedExps"_s, u"cbxGeneralInformation"_s},
+        u"btnOk"_s));
     window().commandBars().button(u"cbtnPreviewPrint"_s)->click();
 
     const TAnswer &store = window().store();
@@ -313,7 +299,7 @@ void TestPrintCommands::nothingTickedWritesNothing()
 {
     useFixtureTemplates();
     openExampleCase();
-    m_dialogs->dialogAnswers.enqueue(tick({}, u"btnOk"_s));
+    m_dialogs->dialogAnswers.enqueue(TickPrintSelection({}, u"btnOk"_s));
     window().menus().action(u"mnuPreviewPrint"_s)->trigger();
     QCOMPARE(m_dialogs->informations.size(), 1);
     QVERIFY(m_dialogs->informations.constFirst().contains(u"No form was selected"_s));
@@ -327,7 +313,7 @@ void TestPrintCommands::closeRunsNothing()
     openExampleCase();
     auto *name = PageControl<QLineEdit>(window(), u"edtName"_s);
     name->setText(u"Not yet stored"_s);
-    m_dialogs->dialogAnswers.enqueue(tick({u"cbx14_0"_s}, u"CancelBtn"_s));
+    m_dialogs->dialogAnswers.enqueue(TickPrintSelection({u"cbx14_0"_s}, u"CancelBtn"_s));
     window().menus().popup()->actions().constLast()->trigger();
     QVERIFY(!QFileInfo::exists(workFile()));
     QVERIFY(m_dialogs->wordProcessorStarts.isEmpty());
@@ -371,7 +357,7 @@ void TestPrintCommands::wordProcessorChoice()
     QCOMPARE(window().forceWord(), forceWord);
     QCOMPARE(window().forceWordPad(), forceWordPad);
 
-    m_dialogs->dialogAnswers.enqueue(tick({u"cbx14_01"_s}, u"btnOk"_s));
+    m_dialogs->dialogAnswers.enqueue(TickPrintSelection({u"cbx14_01"_s}, u"btnOk"_s));
     window().commandBars().button(u"cbtnSmlPreviewPrint"_s)->click();
     QCOMPARE(m_dialogs->wordProcessorStarts.size(), 1);
     QCOMPARE(m_dialogs->wordProcessorStarts.constFirst().choice, expected);
@@ -396,7 +382,7 @@ void TestPrintCommands::workFileGoesToTheChosenRtfFolder()
         u"Select temporary send to word processor folder (RTF)"_s);
     QCOMPARE(m_dialogs->folderTitles.value(1), m_installation->folders.rtfWork);
 
-    m_dialogs->dialogAnswers.enqueue(tick({u"cbx14_4"_s}, u"btnOk"_s));
+    m_dialogs->dialogAnswers.enqueue(TickPrintSelection({u"cbx14_4"_s}, u"btnOk"_s));
     window().commandBars().button(u"cbtnPreviewPrint"_s)->click();
     QCOMPARE(m_dialogs->wordProcessorStarts.size(), 1);
     QCOMPARE(m_dialogs->wordProcessorStarts.constFirst().filePath, chosen + u"/send_temp.rtf"_s);
@@ -413,7 +399,8 @@ void TestPrintCommands::saveAsPdf()
     const QString pdf = m_installation->path(u"Whitcombe papers.pdf"_s);
     m_dialogs->filesToSave.enqueue(pdf);
     m_dialogs->yesNoAnswers.enqueue(true); // open it now
-    m_dialogs->dialogAnswers.enqueue(tick({u"cbx14_01"_s, u"cbxApplAttyFees"_s}, u"btnSavePdf"_s));
+    m_dialogs->dialogAnswers.enqueue(
+        TickPrintSelection({u"cbx14_01"_s, u"cbxApplAttyFees"_s}, u"btnSavePdf"_s));
     window().commandBars().button(u"cbtnPreviewPrint"_s)->click();
 
     QCOMPARE(m_dialogs->fileDialogs.size(), 1);
@@ -449,7 +436,7 @@ void TestPrintCommands::saveAsPdfCancelledAtTheFileDialog()
     auto *name = PageControl<QLineEdit>(window(), u"edtName"_s);
     name->setText(u"Not yet stored"_s);
     m_dialogs->filesToSave.enqueue(QString());
-    m_dialogs->dialogAnswers.enqueue(tick({u"cbx14_0"_s}, u"btnSavePdf"_s));
+    m_dialogs->dialogAnswers.enqueue(TickPrintSelection({u"cbx14_0"_s}, u"btnSavePdf"_s));
     window().commandBars().button(u"cbtnPreviewPrint"_s)->click();
     QCOMPARE(m_dialogs->fileDialogs.size(), 1);
     QVERIFY(m_dialogs->informations.isEmpty());
@@ -466,7 +453,7 @@ void TestPrintCommands::saveAsPdfThatCannotBeWritten()
     openExampleCase();
     const QString pdf = m_installation->path(u"no such folder/papers.pdf"_s);
     m_dialogs->filesToSave.enqueue(pdf);
-    m_dialogs->dialogAnswers.enqueue(tick({u"cbx14_01"_s}, u"btnSavePdf"_s));
+    m_dialogs->dialogAnswers.enqueue(TickPrintSelection({u"cbx14_01"_s}, u"btnSavePdf"_s));
     window().commandBars().button(u"cbtnPreviewPrint"_s)->click();
     QCOMPARE(m_dialogs->failures.size(), 1);
     QVERIFY(m_dialogs->failures.constFirst().startsWith(u"The PDF file was not written."_s));

@@ -37,20 +37,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kExampleCase = QStringLiteral(TOLVANE5_BIN_DIR "/examples/wrongful-death.tl5");
 const QString kNothingFound = u"No problems found in the papers in use."_s;
-
-// Answers the print selection: ticks the boxes and presses the button.
-std::function<int(QDialog &)> tick(const QStringList &boxes, const QString &button)
-{
-    return [boxes, button](QDialog &dialog) {
-        auto &selection = static_cast<TfrmSelectedForms &>(dialog);
-        for (const QString &name : boxes)
-            selection.checkBox(name)->setChecked(true);
-        selection.findChild<QPushButton *>(button)->click();
-        return selection.result();
-    };
-}
 
 // The rows of the findings listed, as "must 32:1:4" (severity and place).
 QStringList listed(const FindingsModel &model)
@@ -123,9 +110,7 @@ void TestReviewPanels::cleanup()
 void TestReviewPanels::openExampleCase()
 {
     m_window = ShowMainWindow(m_installation->folders, *m_dialogs);
-    // A copy of the test's own: the program marks the case it has open beside its file.
-    const QString example = m_installation->path(u"wrongful-death.tl5"_s);
-    QVERIFY(QFile::copy(kExampleCase, example));
+    const QString example = CopyOfExampleCase(*m_installation, u"wrongful-death"_s);
     // The installed example may be read-only; the copy is the lawyer's own.
     QFile(example).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     window().fileCommands().OpenFromCommandLine(example);
@@ -350,7 +335,7 @@ void TestReviewPanels::printAsksFirst()
     QFETCH(bool, printed);
     window().pages().DisplayAPage(PageTag(0, 0));
     typeAndLeave(editOf(Page00::CourtCounty), QString());
-    m_dialogs->dialogAnswers.enqueue(tick({u"cbx14_0"_s}, u"btnOk"_s));
+    m_dialogs->dialogAnswers.enqueue(TickPrintSelection({u"cbx14_0"_s}, u"btnOk"_s));
     m_dialogs->choices.enqueue(answer);
     window().commands().action(Command::PreviewPrint)->trigger();
 
@@ -375,7 +360,8 @@ void TestReviewPanels::aReviewFromThePrintListsThePapersChosen()
     // Form 22.5 is no paper of this case: its blanks are listed once it was chosen for a
     // print, here as a PDF file, which is not written.
     const QString pdf = m_installation->path(u"forms.pdf"_s);
-    m_dialogs->dialogAnswers.enqueue(tick({u"cbx14_0"_s, u"cbx22_5"_s}, u"btnSavePdf"_s));
+    m_dialogs->dialogAnswers.enqueue(
+        TickPrintSelection({u"cbx14_0"_s, u"cbx22_5"_s}, u"btnSavePdf"_s));
     m_dialogs->filesToSave.enqueue(pdf);
     m_dialogs->choices.enqueue(u"&Review"_s);
     window().commands().action(Command::PreviewPrint)->trigger();
@@ -389,7 +375,7 @@ void TestReviewPanels::aReviewFromThePrintListsThePapersChosen()
 
 void TestReviewPanels::cleanPapersPrintWithoutAQuestion()
 {
-    m_dialogs->dialogAnswers.enqueue(tick({u"cbx14_0"_s, u"cbx14_1"_s}, u"btnOk"_s));
+    m_dialogs->dialogAnswers.enqueue(TickPrintSelection({u"cbx14_0"_s, u"cbx14_1"_s}, u"btnOk"_s));
     window().commands().action(Command::PreviewPrint)->trigger();
     QVERIFY(m_dialogs->questions.isEmpty());
     QCOMPARE(m_dialogs->wordProcessorStarts.size(), 1);
