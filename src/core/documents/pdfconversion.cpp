@@ -17,9 +17,18 @@ namespace {
 // two-core machine; the limit only stops a conversion that hangs.
 constexpr int kConversionTimeoutMs = 600'000;
 
+// The export filter, with PDF/A-2b when asked for (LibreOffice's "SelectPdfVersion" 2).
+QString PdfFilter(const PdfOptions &options)
+{
+    if (!options.pdfA)
+        return QStringLiteral("pdf");
+    return QStringLiteral(
+        R"(pdf:writer_pdf_Export:{"SelectPdfVersion":{"type":"long","value":"2"}})");
+}
+
 } // namespace
 
-QString ConvertRtfToPdf(const QString &rtfPath, const QString &pdfPath)
+QString ConvertRtfToPdf(const QString &rtfPath, const QString &pdfPath, const PdfOptions &options)
 {
     const QString writer = FindWriter();
     if (writer.isEmpty())
@@ -44,8 +53,8 @@ QString ConvertRtfToPdf(const QString &rtfPath, const QString &pdfPath)
         {QStringLiteral("--headless"), QStringLiteral("--norestore"),
             QStringLiteral("-env:UserInstallation=")
                 + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
-            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-            outDir, input});
+            QStringLiteral("--convert-to"), PdfFilter(options), QStringLiteral("--outdir"), outDir,
+            input});
     if (!soffice.waitForStarted())
         return QStringLiteral("LibreOffice could not be started: %1").arg(soffice.errorString());
     if (!soffice.waitForFinished(kConversionTimeoutMs)) {
