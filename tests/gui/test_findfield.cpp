@@ -115,6 +115,17 @@ void TestFindField::fieldsOfTheInstalledPageScreens()
     QCOMPARE(judge.label, u"Probate judge"_s);
     QCOMPARE(judge.page, 0);
     QCOMPARE(judge.where, u"General Information, 1. The court and the caption"_s);
+    // An amount beside a box is named by the box, not by the label of the row above it
+    // ("Case number of the action"); a field after a heading not by the section before.
+    const auto labelOf = [&entries](const QString &meaning, const QString &where) {
+        for (const FindEntry &entry : entries) {
+            if (entry.meaning.startsWith(meaning) && entry.where.startsWith(where))
+                return entry.label;
+        }
+        return QString();
+    };
+    QCOMPARE(labelOf(u"Total settlement:"_s, u"Form 14.0, front"_s),
+        u"The claims are settled for the total sum of"_s);
     // Every page a user can open has fields to find, each with a page and a Tag.
     QSet<int> pages;
     for (const FindEntry &entry : entries) {

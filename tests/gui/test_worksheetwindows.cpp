@@ -124,6 +124,7 @@ private slots:
     void insertAndAddWithoutRows();
     void clearWorksheetLeavesOneEmptyRow();
     void priorAndNextAtTheEnds();
+    void navigatorKeysKeepThePendingEntry();
     void addAsksToSavePendingEntry();
     void newRowTakesTheTyping_data();
     void newRowTakesTheTyping();
@@ -526,6 +527,21 @@ void TestWorksheetWindows::priorAndNextAtTheEnds()
     QCOMPARE(window.selectedRow(), 1);
     QVERIFY(window.StringGrid->selectionModel()->isRowSelected(1, QModelIndex()));
     QCOMPARE(window.edit(u"edtName"_s)->text(), u"B"_s);
+    QVERIFY(m_host->fakeDialogs.questions.isEmpty());
+}
+
+void TestWorksheetWindows::navigatorKeysKeepThePendingEntry()
+{
+    fillColumn(m_host->grids.KSchedList, 0, {u"A"_s, u"B"_s, u"C"_s});
+    TfrmWorksheet &window = open(WorksheetKind::Kin);
+    // Typed, and the navigator pressed by its Alt key: the focus never leaves the field.
+    type(window.edit(u"edtName"_s), u"Anna"_s);
+    QVERIFY(!window.btnLast->shortcut().isEmpty());
+    QTest::keySequence(window.windowHandle(), window.btnLast->shortcut());
+    QTRY_COMPARE(window.selectedRow(), 2);
+    QCOMPARE(columnOf(window.rows(), 0), QStringList({u"Anna"_s, u"B"_s, u"C"_s}));
+    QCOMPARE(window.edit(u"edtName"_s)->text(), u"C"_s);
+    QVERIFY(m_host->modified);
     QVERIFY(m_host->fakeDialogs.questions.isEmpty());
 }
 

@@ -122,9 +122,10 @@ QList<FindEntry> PageFieldEntries(const QString &pageScreenFolder)
                     pageName = widget.text;
                 else if (i == 1 && pageName.startsWith(u"Form "_s))
                     pageName += u' ' + widget.text;
-                else if (widget.styleName == u"SectionHeading")
+                else if (widget.styleName == u"SectionHeading") {
                     section = widget.text;
-                else if (!widget.tag)
+                    label.clear(); // a label names nothing past its section
+                } else if (!widget.tag)
                     label = widget.text;
                 continue;
             }
@@ -142,6 +143,10 @@ QList<FindEntry> PageFieldEntries(const QString &pageScreenFolder)
             entry.page = page;
             entry.tag = *widget.tag;
             entries.append(entry);
+            // The amount beside a ticked box ("settled for the total sum of") is named by the
+            // box's text, not by the label of the row above.
+            if (captioned)
+                label = widget.text;
         }
     }
     return entries;

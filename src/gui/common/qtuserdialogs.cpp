@@ -77,7 +77,13 @@ QString QtUserDialogs::chooseFolder(QWidget *parent, const QString &title, const
 
 int QtUserDialogs::runDialog(QDialog &dialog)
 {
-    return dialog.exec();
+    const int result = dialog.exec();
+    // The window the dialog came from takes the keyboard again. Window managers mostly hand the
+    // focus back themselves, but not all do after a dialog that asked a question of its own as
+    // it closed (a worksheet's "save this entry?"); the keyboard would then reach no window.
+    if (QWidget *from = dialog.parentWidget(); from && from->window()->isVisible())
+        from->window()->activateWindow();
+    return result;
 }
 
 void QtUserDialogs::showReport(const ErrorReport &report)

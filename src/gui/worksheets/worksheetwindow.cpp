@@ -464,7 +464,11 @@ bool TfrmWorksheet::askToSaveEntry()
 void TfrmWorksheet::Navigate(NavigatorMove move)
 {
     const int row = NavigatorRow(move, selectedRow(), rows().rowCount());
-    if (row < 0 || row == selectedRow() || pendingEntryRefused())
+    if (row < 0 || row == selectedRow())
+        return;
+    // A navigator button pressed by its Alt key leaves the focus in the field typed into, so no
+    // exit from the field has saved the entry: it is saved here, as a click would have.
+    if (WorksheetNeedsUpdating && !SaveEntry())
         return;
     StringGrid->setSelectedRow(row);
     RowToPanel();
