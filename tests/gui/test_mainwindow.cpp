@@ -63,6 +63,7 @@ private slots:
     void closingAsksToSaveChanges();
     void popupMenuOfTheFields();
     void enterOnTheTreeOpensItsItem();
+    void aPageOpenedFromAFieldTakesTheKeyboard();
     void theTreeKeepsItsWidth();
     void messageDialog_data();
     void messageDialog();
@@ -299,6 +300,28 @@ void TestMainWindow::enterOnTheTreeOpensItsItem()
     tree->setCurrentItem(heading);
     QTest::keyClick(tree, Qt::Key_Return);
     QVERIFY(!heading->isExpanded());
+    QVERIFY(dialogs.unexpected.isEmpty());
+}
+
+void TestMainWindow::aPageOpenedFromAFieldTakesTheKeyboard()
+{
+    TestInstallation installation(TestInstallation::InstalledPageScreens());
+    FakeDialogs dialogs;
+    auto window = ShowMainWindow(installation.folders, dialogs);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // From a field of General Information, by a command: form 14.0 marks no field for the focus,
+    // and the field that had it went away with its page.
+    QVERIFY(window->pages().panel()->isAncestorOf(QApplication::focusWidget()));
+    window->pages().DisplayAPage(PageTag(1, 0));
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && window->pages().panel()->isAncestorOf(focused));
+    QCOMPARE(focused->accessibleName(), u"Date the applicant was appointed fiduciary"_s);
+    // From the tree the focus stays in the tree, to go on choosing pages.
+    NavigationTree *tree = window->tree();
+    tree->setFocus();
+    tree->setCurrentItem(tree->item(u"tvwForm14_0B"_s));
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), tree);
     QVERIFY(dialogs.unexpected.isEmpty());
 }
 

@@ -10,9 +10,13 @@
 #include "worksheets/worksheetwindow.h"
 #include "worksheets/worksheetwindows.h"
 
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace Tolvane5;
@@ -25,6 +29,7 @@ class TestSmallScreens : public QObject
 private slots:
     void worksheetWindowsFitAndScroll();
     void dialogsWithALayoutShrink();
+    void aFieldShowsWithItsLabel();
 };
 
 void TestSmallScreens::worksheetWindowsFitAndScroll()
@@ -75,6 +80,42 @@ void TestSmallScreens::dialogsWithALayoutShrink()
         QVERIFY2(dialog->width() <= room.width() && dialog->height() <= room.height(),
             qPrintable(dialog->objectName()));
     }
+}
+
+void TestSmallScreens::aFieldShowsWithItsLabel()
+{
+    TestInstallation installation(TestInstallation::InstalledPageScreens());
+    FakeDialogs dialogs;
+    auto main = ShowMainWindow(installation.folders, dialogs);
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    QWidget *page = main->pages().panel();
+    auto *scrollBox = qobject_cast<QScrollArea *>(page->parentWidget()->parentWidget());
+    QVERIFY(scrollBox);
+    const auto fieldNamed = [page](const QString &name) {
+        for (QWidget *field : page->findChildren<QLineEdit *>()) {
+            if (field->accessibleName().startsWith(name))
+                return static_cast<QWidget *>(field);
+        }
+        return static_cast<QWidget *>(nullptr);
+    };
+    QWidget *caseNumber = fieldNamed(u"Case number"_s);
+    QWidget *judge = fieldNamed(u"Name of the probate judge"_s);
+    QVERIFY(caseNumber && judge);
+    // Tab from the right-hand column into a wide field of the left-hand one, with the Review
+    // panel beside the page taking the room of the labels.
+    main->findChild<QDockWidget *>(u"dockReview"_s)->show();
+    QTest::qWait(50);
+    caseNumber->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(caseNumber, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), judge);
+    const int viewport = scrollBox->viewport()->width();
+    const auto shownAt = [page, scrollBox](QWidget *widget) {
+        return widget->mapTo(page, QPoint(0, 0)).x() - scrollBox->horizontalScrollBar()->value();
+    };
+    // The field's start is in view, as far right as it can be: the rest of the view shows
+    // the labels on its left (a field shown by its right edge would push them all out).
+    QTRY_VERIFY(shownAt(judge) >= viewport / 2);
+    QVERIFY(shownAt(judge) + std::min(judge->width(), 160) <= viewport);
 }
 
 QTEST_MAIN(TestSmallScreens)

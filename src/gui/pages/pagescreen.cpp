@@ -19,6 +19,7 @@
 #include "pagescreenfile.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -34,7 +35,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSequentialAnimationGroup>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -143,6 +146,10 @@ void PageScreen::DisplayPage(int tag)
         m_host.document().setModified(modified);
     });
     m_host.showToolBar();
+    // Whether the keys went to a field of the page going away (the page is then opened from its
+    // menu, Find Field or a key), not to the tree or a panel beside the page.
+    QWidget *focused = QApplication::focusWidget();
+    const bool keyboardOnThePage = !focused || (panel() && panel()->isAncestorOf(focused));
     ClearPage();
 
     std::unique_ptr<QWidget> loaded = LoadPageScreen(
@@ -163,7 +170,7 @@ void PageScreen::DisplayPage(int tag)
     installPanel(loaded.release());
     m_clearing = false;
     CompleteCalculation(false);
-    focusFirstField();
+    focusFirstField(keyboardOnThePage);
 }
 
 void PageScreen::ClearPage()
@@ -327,7 +334,7 @@ void PageScreen::wireStoredOnlyControls(QWidget *pagePanel)
         connect(combo, &QComboBox::activated, this, &PageScreen::ControlChange);
 }
 
-void PageScreen::focusFirstField()
+void PageScreen::focusFirstField(bool keyboardOnThePage)
 {
     for (QObject *object : panel()->children()) {
         auto *child = qobject_cast<QWidget *>(object);
@@ -344,6 +351,25 @@ void PageScreen::focusFirstField()
             target = firstFocusChild<QCheckBox>(child);
         if (target) {
             target->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    // A page without a field marked for the focus leaves it where it is, in the tree after a
+    // click there. But a page opened from a field of the page before (its menu, Find Field, the
+    // Next button's key) took that field away with the old page, and the keys would go to
+    // whatever control came next in the window: they go to the page's first field instead.
+    if (keyboardOnThePage)
+        focusFirstInTabOrder();
+}
+
+void PageScreen::focusFirstInTabOrder()
+{
+    QWidget *page = panel();
+    for (QWidget *next = page->nextInFocusChain(); next && next != page;
+         next = next->nextInFocusChain()) {
+        if (page->isAncestorOf(next) && next->isEnabled() && next->isVisibleTo(page)
+            && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
             return;
         }
     }
@@ -441,6 +467,10 @@ void PageScreen::CalcOnExit(QWidget *sender)
     CompleteCalc();
     // The answers hold exactly what the refilled controls show.
     Components2Answers();
+    // What was typed is the case's now: Undo takes it back as a step, no longer as the field's
+    // own typing.
+    if (auto *edit = qobject_cast<QLineEdit *>(sender))
+        edit->setModified(false);
     m_host.document().noteAnswersChanged();
 }
 
@@ -492,6 +522,22 @@ void PageScreen::ScrollOnEnter(QWidget *sender)
         setViewportTop(top - height / 2);
     if (top < viewport)
         setViewportTop(top - height / 2);
+    // Across, the scroll box shows a field by its right edge; on a narrow screen that hides the
+    // labels on the left, so the lawyer would type into a field without seeing what it is. After
+    // the scroll box has had its say, the page shows as much as it can left of the field's start.
+    QTimer::singleShot(0, sender, [this, sender] { showFieldStartWithItsLabel(sender); });
+}
+
+void PageScreen::showFieldStartWithItsLabel(QWidget *field)
+{
+    if (!panel() || !panel()->isAncestorOf(field))
+        return;
+    // Enough of the field to see what is typed into it.
+    constexpr int kSeenWidth = 160;
+    const int left = field->mapTo(panel(), QPoint(0, 0)).x();
+    const int seen = left + std::min(field->width(), kSeenWidth);
+    m_scrollBox->horizontalScrollBar()->setValue(
+        std::max(0, seen - m_scrollBox->viewport()->width()));
 }
 
 void PageScreen::setViewportTop(int y)

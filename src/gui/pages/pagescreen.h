@@ -101,7 +101,9 @@ private:
     void wireEdit(QWidget *pagePanel, QWidget *edit);
     void wireCheckBox(QWidget *box);
     void wireStoredOnlyControls(QWidget *pagePanel);
-    void focusFirstField();
+    void focusFirstField(bool keyboardOnThePage);
+    void focusFirstInTabOrder();
+    void showFieldStartWithItsLabel(QWidget *field);
     void startFadeIn();
     void stopFadeIn();
 
