@@ -9,6 +9,7 @@
 
 #include "answers/pagecatalogue.h"
 #include "common/errordialog.h"
+#include "common/qtuserdialogs.h"
 #include "messages/reporterror.h"
 #include "pages/multipledialog.h"
 #include "pages/pagescreen.h"
@@ -36,6 +37,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -316,6 +318,19 @@ void TestAccessibility::everyDialogButtonHasItsOwnMnemonic()
         check(window.get(), window->objectName());
         window->ensureClosed();
     }
+    // A question with buttons of its own (recovery, a case open elsewhere, a changed file).
+    QtUserDialogs questions;
+    QTimer::singleShot(0, this, [&check, &faults] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box) {
+            faults += u"the question did not show"_s;
+            return;
+        }
+        check(box, u"a question"_s);
+        box->close();
+    });
+    questions.askChoice(
+        nullptr, u"Recover the changes?"_s, {u"Recover"_s, u"Discard"_s, u"Later"_s});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 

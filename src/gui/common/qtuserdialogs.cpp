@@ -1,6 +1,7 @@
 #include "qtuserdialogs.h"
 
 #include "errordialog.h"
+#include "mnemonics.h"
 #include "nameonlyiconprovider.h"
 
 #include <QApplication>
@@ -131,6 +132,7 @@ int QtUserDialogs::askChoice(QWidget *parent, const QString &question, const QSt
         box.setDefaultButton(qobject_cast<QPushButton *>(shown.constLast()));
         box.setEscapeButton(shown.constLast());
     }
+    AssignDialogMnemonics(&box); // "&Recover", "&Discard", "&Later": each its Alt key
     box.exec();
     const qsizetype chosen = shown.indexOf(box.clickedButton());
     return int(chosen < 0 ? shown.size() - 1 : chosen);
