@@ -10,11 +10,14 @@
 #include "documents/printpresets.h"
 #include "documents/rtfdocument.h"
 #include "messages/commandaborted.h"
+#include "packet/filingpacket.h"
+#include "pdf/terminalprogress.h"
 #include "review/review.h"
 #include "review/reviewpapers.h"
 #include "settings/folders.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 
 #include <QTextStream>
@@ -173,6 +176,25 @@ QString validFormNames()
     return names.join(QStringLiteral(", "));
 }
 
+// The papers --forms LIST names, into `ticked`; else what is wrong with LIST.
+QString namedForms(const QString &list, QList<const PrintBox *> &ticked)
+{
+    const NamedPapers named = PapersNamed(list.split(u',', Qt::SkipEmptyParts));
+    if (!named.unknown.isEmpty())
+        return QStringLiteral("unknown form %1; the forms are: %2")
+            .arg(named.unknown.constFirst(), validFormNames());
+    ticked = named.papers;
+    return {};
+}
+
+QList<const PrintBox *> allPapers()
+{
+    QList<const PrintBox *> papers;
+    for (const PrintBox &box : PrintBoxes())
+        papers.append(&box);
+    return papers;
+}
+
 // print IN.tl5 (--all | --forms LIST) -o OUT.rtf [--pdf OUT.pdf]
 int print(const QStringList &args)
 {
@@ -189,11 +211,8 @@ int print(const QStringList &args)
             all = true;
         } else if (arg == u"--forms" && hasValue) {
             formsGiven = true;
-            const NamedPapers named = PapersNamed(args.at(++i).split(u',', Qt::SkipEmptyParts));
-            if (!named.unknown.isEmpty())
-                return usageError(QStringLiteral("unknown form %1; the forms are: %2")
-                                      .arg(named.unknown.constFirst(), validFormNames()));
-            ticked = named.papers;
+            if (const QString error = namedForms(args.at(++i), ticked); !error.isEmpty())
+                return usageError(error);
         } else if (arg == u"-o" && hasValue) {
             rtfPath = args.at(++i);
         } else if (arg == u"--pdf" && hasValue) {
@@ -207,10 +226,8 @@ int print(const QStringList &args)
     if (input.isEmpty() || rtfPath.isEmpty() || all == formsGiven)
         return usageError(QStringLiteral("print needs IN.tl5, one of --all and --forms LIST, and "
                                          "-o OUT.rtf"));
-    if (all) {
-        for (const PrintBox &box : PrintBoxes())
-            ticked.append(&box);
-    }
+    if (all)
+        ticked = allPapers();
     if (ticked.isEmpty())
         return usageError(
             QStringLiteral("--forms names no form; the forms are: %1").arg(validFormNames()));
@@ -231,8 +248,12 @@ int print(const QStringList &args)
     if (const QString error = document.SaveDocument(rtfPath); !error.isEmpty())
         return fail(error);
     if (!pdfPath.isEmpty()) {
-        if (const QString error = ConvertRtfToPdf(rtfPath, pdfPath); !error.isEmpty())
-            return fail(error);
+        PdfOptions options;
+        options.progress = TerminalProgressLine();
+        const QString error = ConvertRtfToPdf(rtfPath, pdfPath, options);
+        EndTerminalProgressLine();
+        if (!error.isEmpty())
+            return fail(error + QStringLiteral(" %1 was not written.").arg(pdfPath));
     }
     return Ran;
 }
@@ -276,6 +297,61 @@ int review(const QStringList &args)
     return CountFindings(findings, Severity::Must) > 0 ? MustFix : Ran;
 }
 
+// export IN.tl5 (--all | --forms LIST) -d DIR [--pdfa] [--sign]: the filing packet, each file's
+// path and size on a line of its own.
+int exportPacket(const QStringList &args)
+{
+    QString input;
+    PacketRequest request;
+    bool all = false;
+    bool formsGiven = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        if (arg == u"--all") {
+            all = true;
+        } else if (arg == u"--forms" && hasValue) {
+            formsGiven = true;
+            if (const QString error = namedForms(args.at(++i), request.papers); !error.isEmpty())
+                return usageError(error);
+        } else if (arg == u"-d" && hasValue) {
+            request.folder = args.at(++i);
+        } else if (arg == u"--pdfa") {
+            request.options.pdfA = true;
+        } else if (arg == u"--sign") {
+            request.options.sign = true;
+        } else if (input.isEmpty() && !arg.startsWith(u'-')) {
+            input = arg;
+        } else {
+            return usageError(QStringLiteral("unexpected argument %1").arg(arg));
+        }
+    }
+    if (input.isEmpty() || request.folder.isEmpty() || all == formsGiven)
+        return usageError(QStringLiteral("export needs IN.tl5, one of --all and --forms LIST, "
+                                         "and -d DIR"));
+    if (all)
+        request.papers = allPapers();
+    if (request.papers.isEmpty())
+        return usageError(
+            QStringLiteral("--forms names no form; the forms are: %1").arg(validFormNames()));
+
+    CaseData theCase;
+    if (!readAndCalculate(input, theCase))
+        return FileFailed;
+    const Folders folders = Folders::ForRunningProgram();
+    request.templateFolder = folders.templates;
+    request.pageDataFolder = folders.pageData;
+    request.clientFileName = input;
+    request.today = QDate::currentDate();
+    const PacketResult result = WriteFilingPacket(theCase.store(), request);
+    for (const PacketFile &file : result.files)
+        out() << QDir::toNativeSeparators(file.path) << '\t' << FileSizeText(file.bytes) << '\n';
+    out().flush();
+    for (const QString &error : result.errors)
+        fail(error);
+    return result.succeeded() ? Ran : FileFailed;
+}
+
 struct CliCommand
 {
     const char16_t *name;
@@ -300,6 +376,13 @@ const CliCommand kCommands[] = {
         u"the papers filed in it (wrongful-death, minors-claim, adult-wards-claim, "
         u"attorney-fees-only)",
         3, 7, print},
+    {u"export", u"IN.tl5 (--all | --forms LIST) -d DIR [--pdfa] [--sign]",
+        u"calculate a case and write its filing packet to DIR: one PDF file per paper, named "
+        u"\"<case number> - Form <n> - <title>.pdf\", the confidential sheets apart (their names "
+        u"say CONFIDENTIAL), and \"<case number> - complete.pdf\" of the other papers with a "
+        u"bookmark each; --pdfa for PDF/A-2b, --sign for \"/s/ <attorney>\" on the attorney's "
+        u"signature lines; prints each file's path and size",
+        4, 7, exportPacket},
     {u"review", u"IN.tl5 [--forms LIST]",
         u"calculate a case and review the chosen forms (without LIST, those the case uses): one "
         u"line per finding, severity (must, check, note), form, page:copy:index or "

@@ -24,6 +24,7 @@
 #include "documents/wordprocessor.h"
 #include "errorrecorder.h"
 #include "messages/commandaborted.h"
+#include "pdf/pdfjoin.h"
 #include "rtfsoundness.h"
 #include "testfiles.h"
 #include "worksheets/worksheetrules.h"
@@ -409,9 +410,10 @@ void TestHostileText::libreOfficeOpensIt()
     QVERIFY(WriteBytes(rtf, document));
     qInfo("seed %u printed %s", seed, qPrintable(boxes.join(u", "_s)));
     QCOMPARE(ConvertRtfToPdf(rtf, pdf), QString());
-    const QByteArray converted = ReadBytes(pdf);
-    QVERIFY(converted.startsWith("%PDF"));
-    QVERIFY(converted.contains("/Type/Page") || converted.contains("/Type /Page"));
+    QVERIFY(ReadBytes(pdf).startsWith("%PDF"));
+    // A long document is converted in parts and joined into compressed object streams, where
+    // no page shows as plain text: the pages are counted by reading the file.
+    QVERIFY(PdfPageCount(pdf) > 0);
 }
 
 void TestHostileText::typedControlWordsPrintAsTyped_data()

@@ -211,6 +211,7 @@ void TestSettings::roundTrip()
     settings.fadeInPages = false;
     settings.treeWidth = 310;
     settings.figuresPanelShown = true;
+    settings.previewPanelShown = true;
     settings.recentFiles
         = {u"/cases/"_s + name + u".tl5"_s, u" blank at the front.tl5"_s, u"/cases/b.tl5"_s};
     m_folders.clientFiles = u"/cases/"_s + name;
@@ -229,6 +230,7 @@ void TestSettings::roundTrip()
     QCOMPARE(read.treeWidth, 310);
     QVERIFY(!read.reviewPanelShown);
     QVERIFY(read.figuresPanelShown);
+    QVERIFY(read.previewPanelShown);
     QCOMPARE(folders.clientFiles, m_folders.clientFiles);
 }
 
@@ -250,6 +252,7 @@ void TestSettings::fileWithFewLines()
     QCOMPARE(settings.treeWidth, 0);
     QVERIFY(!settings.reviewPanelShown);
     QVERIFY(!settings.figuresPanelShown);
+    QVERIFY(!settings.previewPanelShown);
 }
 
 void TestSettings::damagedTreeWidth_data()

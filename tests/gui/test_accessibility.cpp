@@ -10,7 +10,9 @@
 #include "answers/pagecatalogue.h"
 #include "common/errordialog.h"
 #include "common/qtuserdialogs.h"
+#include "history/historydialog.h"
 #include "messages/reporterror.h"
+#include "packet/exportdialog.h"
 #include "pages/multipledialog.h"
 #include "pages/pagescreen.h"
 #include "shell/aboutdialog.h"
@@ -230,9 +232,12 @@ std::vector<std::unique_ptr<QDialog>> TestAccessibility::fixedDialogs()
     dialogs.push_back(std::make_unique<TfrmWindowScale>(1.0));
     dialogs.push_back(std::make_unique<TfrmHourlyRate>(150.0));
     dialogs.push_back(std::make_unique<TfrmSelectedForms>());
+    dialogs.push_back(std::make_unique<TfrmExportForFiling>(u"Jane Roe"_s));
     dialogs.push_back(std::make_unique<TfrmMultiple>(27, m_window->store()));
     dialogs.push_back(
         std::make_unique<TfrmMultiple>(27, m_window->store(), nullptr, PickerPurpose::Delete));
+    dialogs.push_back(std::make_unique<TfrmHistory>(
+        PrintSnapshotList(), m_window->store(), FieldLabels({}), u"Smith.tl5"_s));
     return dialogs;
 }
 

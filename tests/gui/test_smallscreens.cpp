@@ -5,6 +5,7 @@
 
 #include "guitestsupport.h"
 
+#include "packet/exportdialog.h"
 #include "shell/findfielddialog.h"
 #include "shell/selectedformsdialog.h"
 #include "worksheets/worksheetwindow.h"
@@ -71,11 +72,13 @@ void TestSmallScreens::dialogsWithALayoutShrink()
     auto main = ShowMainWindow(installation.folders, dialogs);
     QScreen *screen = main->screen();
     const QSize room = screen->availableGeometry().size();
-    // The print selection and Find Field are laid out for 760 x 420 and more; on the small
-    // screen they take what there is.
+    // The print selection, Find Field and Export for Filing are laid out for 760 x 420 and
+    // more; on the small screen they take what there is.
     TfrmSelectedForms selection(main.get());
     TfrmFindField find({}, main.get());
-    for (QDialog *dialog : {static_cast<QDialog *>(&selection), static_cast<QDialog *>(&find)}) {
+    TfrmExportForFiling exportForFiling({}, main.get());
+    for (QDialog *dialog : {static_cast<QDialog *>(&selection), static_cast<QDialog *>(&find),
+             static_cast<QDialog *>(&exportForFiling)}) {
         dialog->show();
         QVERIFY2(dialog->width() <= room.width() && dialog->height() <= room.height(),
             qPrintable(dialog->objectName()));

@@ -1,7 +1,8 @@
 // docshots: takes the pictures of the manual and the tutorial from the running program, as a
 // lawyer sees it: the main window, the general information of the example wrongful-death case,
-// its three worksheets, form 14.0, the print selection, the hourly rate dialog, and the Review
-// and Figures panels beside form 14.0 once two mistakes are made in the case.
+// its three worksheets, form 14.0 with the preview of its court paper beside it, the print
+// selection, the filing packet once exported, the hourly rate dialog, and the Review and Figures
+// panels beside form 14.0 once two mistakes are made in the case.
 //   docshots OUT_FOLDER CASE.tl5
 // It needs a real X server (scripts/docs/take-screenshots runs it under Xvfb) and a scratch
 // home folder: it starts the program as a first start would and never saves the case.
@@ -9,7 +10,11 @@
 #include "answers/answernames.h"
 #include "answers/pagecatalogue.h"
 #include "common/qtuserdialogs.h"
+#include "documents/printpresets.h"
+#include "packet/exportdialog.h"
+#include "packet/packetcommands.h"
 #include "pages/pagescreen.h"
+#include "preview/previewdock.h"
 #include "review/figurespanel.h"
 #include "review/findingsmodel.h"
 #include "review/reviewpanel.h"
@@ -31,6 +36,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QQueue>
 #include <QScreen>
 #include <QScrollArea>
@@ -172,6 +178,31 @@ void photographReview(TfrmMain &window, Photographer &camera)
     QTextStream(stderr) << "docshots: no finding of form 14.0 to show\n";
 }
 
+// Display > Court Paper Preview beside form 14.0: the paper as LibreOffice lays it out, with the
+// field that has the cursor marked, waited for, photographed with the page, and closed again.
+void photographPreview(TfrmMain &window, Photographer &camera)
+{
+    PreviewDock &dock = window.previewDock();
+    QEventLoop waiting;
+    QObject::connect(&dock, &PreviewDock::paperShown, &waiting, &QEventLoop::quit);
+    QTimer::singleShot(120'000, &waiting, &QEventLoop::quit);
+    // The cursor in the court of the action: the preview marks where it prints.
+    window.pages().FocusAnswerField(Page01::PendingCourt);
+    dock.show();
+    waiting.exec();
+    if (!dock.shownDocument()) {
+        QTextStream(stderr) << "docshots: the preview showed no paper: " << dock.message()
+                            << dock.status() << '\n';
+        return;
+    }
+    settle(1500);
+    const int left = window.pages().scrollBox()->mapTo(&window, QPoint(0, 0)).x();
+    camera.take(window, u"court-paper-preview.png"_s,
+        QRect(left, 0, window.width() - left, window.height()));
+    dock.close();
+    settle();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -225,6 +256,7 @@ int main(int argc, char *argv[])
 
     click(window, u"tvwForm14_0F"_s);
     camera.take(window, u"form-14-0-front.png"_s);
+    photographPreview(window, camera);
     click(window, u"tvwForm14_0B"_s);
     camera.take(window, u"form-14-0-back.png"_s);
 
@@ -239,6 +271,22 @@ int main(int argc, char *argv[])
         return int(QDialog::Rejected);
     });
     window.printCommands().PreviewPrint();
+
+    // File > Export for Filing of the wrongful-death papers, signed, into the client file folder
+    // of the scratch home: the window once the files are written, each with its size.
+    const QString packetFolder
+        = QDir(window.folders().clientFiles).filePath(u"Whitcombe filing packet"_s);
+    dialogs.whileOpen.enqueue([&camera, packetFolder](QDialog &dialog) {
+        auto &packet = dynamic_cast<TfrmExportForFiling &>(dialog);
+        packet.tickOnly(FindPrintPreset(u"wrongful-death"_s)->boxes);
+        packet.setFolder(packetFolder);
+        packet.cbxSign->setChecked(true);
+        packet.btnExport->click();
+        settle();
+        camera.take(packet, u"export-for-filing.png"_s);
+        return int(QDialog::Rejected);
+    });
+    window.packetCommands().ExportForFiling();
 
     photographReview(window, camera);
 

@@ -327,10 +327,15 @@ QString PageMerger::MergePage(const QString &text, const TAnswer &store, int pag
             rendered = EscapeAnswerText(answer);
             break;
         }
+        const bool marked = marker.index == m_mark.index;
+        if (marked)
+            out += m_mark.before;
         if (overridden && usesOverrideColour(marker.kind))
             out += QStringLiteral("\\cf1 ") + rendered + QStringLiteral("\\cf0 ");
         else
             out += rendered;
+        if (marked)
+            out += m_mark.after;
         p = marker.end;
         copied = p;
         // A size switch that began among the characters the marker took is gone with them.

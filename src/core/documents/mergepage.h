@@ -6,6 +6,15 @@ namespace Tolvane5 {
 
 class TAnswer;
 
+// Text put around the printed answer of one index, so a preview can show where it prints (a
+// highlight); no answer is marked by default.
+struct AnswerMark
+{
+    int index = -1;
+    QString before;
+    QString after;
+};
+
 // Fills one page template with the answers of one page copy. Each variable marker ("/" + kind
 // + answer index + "/") becomes the answer rendered by its kind; an overridden answer prints in
 // the override colour. The merge state lives as long as its owner (a print run's document).
@@ -21,9 +30,12 @@ public:
 
     int currentFontSize() const { return m_fontSize; }
 
+    void setMark(AnswerMark mark) { m_mark = std::move(mark); }
+
 private:
     // Half-points of the last "\fs" passed; carried from page to page.
     int m_fontSize = 0;
+    AnswerMark m_mark;
 };
 
 // The check-box font switch of a page: "\f" + the number of the font table entry that names

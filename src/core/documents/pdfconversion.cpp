@@ -1,73 +1,70 @@
 #include "pdfconversion.h"
 
 #include "files/savefile.h"
+#include "pdf/conversiontime.h"
+#include "pdf/converterpool.h"
+#include "pdf/oneshotconversion.h"
+#include "pdf/pooledconversion.h"
+#include "pdf/rtfchunks.h"
 #include "wordprocessor.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QUrl>
 
 namespace Tolvane5 {
 
 namespace {
 
-// The largest documents (about 800 pages) take LibreOffice a minute and a half on a busy
-// two-core machine; the limit only stops a conversion that hangs.
-constexpr int kConversionTimeoutMs = 600'000;
+// Parts of at least this many pages, and at most this many parts: many parts handed out to
+// two converters as each becomes free keep both busy to the end, although form pages cost more
+// than worksheet pages; a part costs LibreOffice some 0.05 s more than its pages.
+constexpr int kMaxParts = 16;
+constexpr int kMinPagesPerPart = 12;
 
-// The export filter, with PDF/A-2b when asked for (LibreOffice's "SelectPdfVersion" 2).
-QString PdfFilter(const PdfOptions &options)
+ConversionResult ConvertOnceAndSave(
+    const QString &rtfPath, const QString &pdfPath, int pages, const PdfOptions &options)
 {
-    if (!options.pdfA)
-        return QStringLiteral("pdf");
-    return QStringLiteral(
-        R"(pdf:writer_pdf_Export:{"SelectPdfVersion":{"type":"long","value":"2"}})");
+    QTemporaryDir work;
+    if (!work.isValid())
+        return ConversionResult::failed(ConversionResult::Failed,
+            QStringLiteral("Cannot make a temporary folder for the conversion: %1")
+                .arg(work.errorString()));
+    if (options.progress)
+        options.progress(0, 1);
+    const QString converted = work.filePath(QStringLiteral("document.pdf"));
+    ConversionResult result = ConvertOnce(rtfPath, converted, options.pdfA,
+        ConversionDeadline(pages, options.timeoutMs), options.cancelled);
+    if (result.outcome != ConversionResult::Converted)
+        return result;
+    if (const QString failure = SaveFileCopy(pdfPath, converted); !failure.isEmpty())
+        return ConversionResult::failed(ConversionResult::Failed, failure);
+    if (options.progress)
+        options.progress(1, 1);
+    return {};
 }
 
 } // namespace
 
 QString ConvertRtfToPdf(const QString &rtfPath, const QString &pdfPath, const PdfOptions &options)
 {
-    const QString writer = FindWriter();
-    if (writer.isEmpty())
+    if (FindWriter().isEmpty())
         return QStringLiteral("LibreOffice Writer is not installed; it converts the document to "
                               "PDF.");
-    QTemporaryDir work;
-    if (!work.isValid())
-        return QStringLiteral("Cannot make a temporary folder for the conversion: %1")
-            .arg(work.errorString());
-
-    // LibreOffice names its output after its input: a copy of a known name gives a known output
-    // name, whatever the names of the document and of the PDF file.
-    const QString input = work.filePath(QStringLiteral("document.rtf"));
-    if (!QFile::copy(rtfPath, input))
+    QFile rtf(rtfPath);
+    if (!rtf.open(QIODevice::ReadOnly))
         return QStringLiteral("Cannot read %1.").arg(QDir::toNativeSeparators(rtfPath));
-    const QString outDir = work.filePath(QStringLiteral("out"));
-    QDir().mkpath(outDir);
+    const RtfChunks chunks = SplitRtfAtPages(rtf.readAll(), kMaxParts, kMinPagesPerPart);
+    rtf.close();
 
-    QProcess soffice;
-    soffice.setProcessChannelMode(QProcess::MergedChannels);
-    soffice.start(writer,
-        {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-            QStringLiteral("-env:UserInstallation=")
-                + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
-            QStringLiteral("--convert-to"), PdfFilter(options), QStringLiteral("--outdir"), outDir,
-            input});
-    if (!soffice.waitForStarted())
-        return QStringLiteral("LibreOffice could not be started: %1").arg(soffice.errorString());
-    if (!soffice.waitForFinished(kConversionTimeoutMs)) {
-        soffice.kill();
-        soffice.waitForFinished();
-        return QStringLiteral("LibreOffice did not finish the conversion in time.");
+    ConverterPool &pool = ConverterPool::instance();
+    if (pool.unavailable().isEmpty()) {
+        const ConversionResult warm = ConvertOnConverters(chunks, pdfPath, options);
+        if (warm.outcome != ConversionResult::Unavailable)
+            return warm.message;
+        pool.setUnavailable(warm.message);
     }
-    const QString produced = QDir(outDir).filePath(QStringLiteral("document.pdf"));
-    if (soffice.exitCode() != 0 || !QFile::exists(produced))
-        return QStringLiteral("LibreOffice could not convert the document: %1")
-            .arg(QString::fromLocal8Bit(soffice.readAll()).trimmed());
-    // The PDF file that was there stays until the new one is complete.
-    return SaveFileCopy(pdfPath, produced);
+    return ConvertOnceAndSave(rtfPath, pdfPath, chunks.pages, options).message;
 }
 
 } // namespace Tolvane5

@@ -83,9 +83,9 @@ QString RtfDocument::mergedPage(const QString &templateFileName, int page, int c
     return m_merger.MergePage(text, m_store, page, copy);
 }
 
-void RtfDocument::StartDocument(const QString &fileName, int page)
+void RtfDocument::StartDocument(const QString &fileName, int page, int copy)
 {
-    m_document = mergedPage(fileName, page, 0);
+    m_document = mergedPage(fileName, page, copy);
     m_started = true;
 }
 

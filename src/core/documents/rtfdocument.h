@@ -17,8 +17,9 @@ class RtfDocument
 public:
     RtfDocument(const TAnswer &store, QString templateFolder, QString pageDataFolder);
 
-    // Starts the document with the template `fileName` merged for copy 0 of `page`.
-    void StartDocument(const QString &fileName, int page);
+    // Starts the document with the template `fileName` merged for a copy of `page` (copy 0
+    // when the print starts it; a later one for the paper of that copy alone).
+    void StartDocument(const QString &fileName, int page, int copy = 0);
     // Merges a copy of a page and appends its body. Later copies of pages 4 and 6 print from
     // their continuation templates 20 and 21 with the page data file of their own page.
     void AppendPage(int page, int copy);
@@ -26,6 +27,9 @@ public:
     void AddPage(int page, int copy);
     // Adds a page copy whose template has a file name of its own (the worksheet printouts).
     void AddPage(int page, const QString &firstPageFileName);
+
+    // Marks the printed answer of an index in every page merged from now on.
+    void setAnswerMark(AnswerMark mark) { m_merger.setMark(std::move(mark)); }
 
     bool documentStarted() const { return m_started; }
     const QString &text() const { return m_document; }

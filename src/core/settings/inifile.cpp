@@ -25,6 +25,7 @@ constexpr QStringView kFadeInPages = u"FadeInPages=";
 constexpr QStringView kTreeWidth = u"TreeWidth=";
 constexpr QStringView kReviewPanel = u"ReviewPanel=";
 constexpr QStringView kFiguresPanel = u"FiguresPanel=";
+constexpr QStringView kPreviewPanel = u"PreviewPanel=";
 // A tree wider than this is a damaged line, not a choice.
 constexpr int kWidestTree = 4000;
 
@@ -76,6 +77,8 @@ QString SettingsFileText(const Settings &settings, const Folders &folders)
         lines += kReviewPanel.toString() + u'1';
     if (settings.figuresPanelShown)
         lines += kFiguresPanel.toString() + u'1';
+    if (settings.previewPanelShown)
+        lines += kPreviewPanel.toString() + u'1';
     return JoinLinesCrLf(lines);
 }
 
@@ -105,6 +108,7 @@ void ParseSettingsFile(const QString &text, Settings &settings, Folders &folders
     settings.treeWidth = Settings().treeWidth;
     settings.reviewPanelShown = Settings().reviewPanelShown;
     settings.figuresPanelShown = Settings().figuresPanelShown;
+    settings.previewPanelShown = Settings().previewPanelShown;
     while (!in.atEnd()) {
         const QString line = in.readText();
         if (line.startsWith(kFadeInPages))
@@ -116,6 +120,8 @@ void ParseSettingsFile(const QString &text, Settings &settings, Folders &folders
             settings.reviewPanelShown = line.mid(kReviewPanel.size()).trimmed() == u"1";
         } else if (line.startsWith(kFiguresPanel)) {
             settings.figuresPanelShown = line.mid(kFiguresPanel.size()).trimmed() == u"1";
+        } else if (line.startsWith(kPreviewPanel)) {
+            settings.previewPanelShown = line.mid(kPreviewPanel.size()).trimmed() == u"1";
         }
     }
 }

@@ -20,6 +20,9 @@ struct Settings
     int treeWidth = 0; // the width the user gave the navigation tree; 0: it fits the page
     bool reviewPanelShown = false; // the Review panel stands beside the page
     bool figuresPanelShown = false; // the Figures panel stands beside the page
+    // The preview of the court paper stands beside the page. Closed at first: it keeps
+    // LibreOffice converting in the background, which the user asks for by opening it.
+    bool previewPanelShown = false;
 };
 
 // The settings file tolvane5.ini: a list of lines in a fixed order, read and written by position.

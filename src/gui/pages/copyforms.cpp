@@ -83,6 +83,7 @@ void CopyForms::NewForm(int tag)
     // A copy added is a change of the case, even before anything is typed into it.
     m_host.document().setModified(true);
     m_host.document().noteAnswersChanged();
+    m_host.noteUserChange(-1);
 }
 
 void CopyForms::DeleteForm(int tag)
@@ -114,6 +115,7 @@ void CopyForms::DeleteForm(int tag)
     m_pages.DisplayAPage(remaining > 0 ? PageTag(form->page, std::min(copy, remaining - 1)) : 0);
     m_host.document().setModified(true);
     m_host.document().noteAnswersChanged();
+    m_host.noteUserChange(-1);
 }
 
 } // namespace Tolvane5

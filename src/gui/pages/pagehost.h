@@ -29,6 +29,9 @@ public:
     virtual void showOverrideCommands(bool overrideShown, bool cancelShown) = 0;
     // The popup menu of the page's edits.
     virtual QMenu *pagePopupMenu() = 0;
+    // The user changed the case (the field bound to answer `index` of the page copy shown, or
+    // -1): a step that Undo can take back.
+    virtual void noteUserChange(int index) = 0;
 };
 
 } // namespace Tolvane5

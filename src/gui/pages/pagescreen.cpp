@@ -457,6 +457,7 @@ void PageScreen::CalcOnExit(QWidget *sender)
         return;
     m_inCalcOnExit = true;
     const auto leave = qScopeGuard([this] { m_inCalcOnExit = false; });
+    const bool changed = changedSinceStored(sender);
     if (auto *edit = qobject_cast<QLineEdit *>(sender)) {
         if (!acceptEntry(edit))
             return;
@@ -472,6 +473,21 @@ void PageScreen::CalcOnExit(QWidget *sender)
     if (auto *edit = qobject_cast<QLineEdit *>(sender))
         edit->setModified(false);
     m_host.document().noteAnswersChanged();
+    if (changed)
+        m_host.noteUserChange(BoundAnswerIndex(sender));
+}
+
+bool PageScreen::changedSinceStored(QWidget *control) const
+{
+    if (const auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->isModified();
+    if (const auto *box = qobject_cast<QCheckBox *>(control)) {
+        const int index = BoundAnswerIndex(box);
+        const AnswerList answers = m_host.document().store().Page(m_page, m_copy);
+        return index >= 0 && index < answers.count()
+            && IsTickedAnswer(answers.text(index)) != box->isChecked();
+    }
+    return false;
 }
 
 bool PageScreen::textFits(QWidget *control, int index, const QString &stored)
@@ -621,6 +637,7 @@ void PageScreen::OverrideClick()
     Answers2Components();
     m_host.document().setModified(true);
     m_host.document().noteAnswersChanged();
+    m_host.noteUserChange(index);
     SetOverride(active);
 }
 
@@ -628,6 +645,8 @@ void PageScreen::InsertToday()
 {
     if (auto *edit = qobject_cast<QLineEdit *>(activeControl())) {
         edit->setText(TodayText(QDate::currentDate()));
+        // As if typed: leaving the field stores it as a step of the user's.
+        edit->setModified(true);
         ControlChange();
     }
 }

@@ -109,6 +109,8 @@ private:
 
     void ControlChange();
     void CalcOnExit(QWidget *sender);
+    // Whether the user changed the field since it was filled or last stored.
+    bool changedSinceStored(QWidget *control) const;
     // Whether the edit's text may be stored; a refused one is marked and the user told why.
     bool acceptEntry(QLineEdit *edit);
     // Whether a text fits the answer it is stored in; one that does not is refused, with why.

@@ -1,5 +1,7 @@
 #include "commandactions.h"
 
+#include "common/actionkeysfirst.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QWidget>
@@ -27,6 +29,11 @@ constexpr QKeyCombination ctrl(Qt::Key key)
     return Qt::CTRL | key;
 }
 
+constexpr QKeyCombination ctrlShift(Qt::Key key)
+{
+    return Qt::CTRL | Qt::SHIFT | key;
+}
+
 // clang-format off
 constexpr CommandEntry kCommands[] = {
     {Command::Quit,                   u"mnuQuit",                   u"Quit",                            kNoKeys,         false, true,  0},
@@ -35,6 +42,8 @@ constexpr CommandEntry kCommands[] = {
     {Command::Save,                   u"mnuSave",                   u"&Save",                           ctrl(Qt::Key_S), false, true,  0},
     {Command::SaveAs,                 u"mnuSaveAs",                 u"Save &As",                        kNoKeys,         false, true,  0},
     {Command::PreviewPrint,           u"mnuPreviewPrint",           u"&Preview/Print",                  kNoKeys,         false, true,  0},
+    {Command::ExportForFiling,        u"mnuExportForFiling",        u"&Export for Filing...",           kNoKeys,         false, true,  0},
+    {Command::History,                u"mnuHistory",                u"&History...",                     kNoKeys,         false, true,  0},
     {Command::Exit,                   u"mnuExit",                   u"E&xit",                           kNoKeys,         false, true,  0},
     {Command::KinWorksheet,           u"actKinWorksheet",           u"Kin and claimants worksheet",     kNoKeys,         false, true,  0},
     {Command::AccountingWorksheet,    u"actAccountingWorksheet",    u"Accounting worksheet",            kNoKeys,         false, true,  0},
@@ -62,6 +71,13 @@ constexpr CommandEntry kCommands[] = {
     {Command::FindField,              u"mnuFindField",              u"&Find Field...",                  ctrl(Qt::Key_F), false, true,  0},
     {Command::ReviewBeforeFiling,     u"mnuReviewBeforeFiling",     u"Review Before Filing",            kNoKeys,         false, true,  0},
     {Command::CaseFigures,            u"mnuCaseFigures",            u"Case Figures",                    kNoKeys,         false, true,  0},
+    {Command::CourtPaperPreview,      u"mnuCourtPaperPreview",      u"Court Paper Preview",             kNoKeys,         true,  true,  0},
+    {Command::Undo,                   u"mnuUndo",                   u"&Undo",                           ctrl(Qt::Key_Z), false, true,  0},
+    {Command::Redo,                   u"mnuRedo",                   u"&Redo",                           ctrlShift(Qt::Key_Z), false, true, 0},
+    {Command::Cut,                    u"mnuCut",                    u"Cu&t",                            ctrl(Qt::Key_X), false, true,  0},
+    {Command::Copy,                   u"mnuCopy",                   u"&Copy",                           ctrl(Qt::Key_C), false, true,  0},
+    {Command::Paste,                  u"mnuPaste",                  u"&Paste",                          ctrl(Qt::Key_V), false, true,  0},
+    {Command::SelectAll,              u"mnuSelectAll",              u"Select &All",                     ctrl(Qt::Key_A), false, true,  0},
 };
 // clang-format on
 
@@ -72,7 +88,7 @@ constexpr bool listsEveryCommandInOrder()
         if (int(kCommands[i].command) != int(i))
             return false;
     }
-    return int(kCommands[std::size(kCommands) - 1].command) == int(Command::CaseFigures);
+    return int(kCommands[std::size(kCommands) - 1].command) == int(Command::SelectAll);
 }
 static_assert(listsEveryCommandInOrder());
 
@@ -92,17 +108,15 @@ CommandActions::CommandActions(QWidget *window)
             action->setProperty("Tag", entry.tag);
         m_actions.append(action);
     }
+    // Redo answers to both keys lawyers know: Ctrl+Shift+Z, and Ctrl+Y from their word processor.
+    action(Command::Redo)
+        ->setShortcuts({QKeySequence(ctrlShift(Qt::Key_Z)), QKeySequence(ctrl(Qt::Key_Y))});
     window->addActions(m_actions);
 }
 
 bool CommandActions::isShortcut(const QKeySequence &keys) const
 {
-    for (const QAction *entry : m_actions) {
-        if (!entry->shortcut().isEmpty()
-            && entry->shortcut().matches(keys) == QKeySequence::ExactMatch)
-            return true;
-    }
-    return false;
+    return IsShortcutOf(m_actions, keys);
 }
 
 } // namespace Tolvane5

@@ -17,6 +17,8 @@ enum class Command {
     Save,
     SaveAs,
     PreviewPrint,
+    ExportForFiling, // a PDF file per paper and the complete file, for electronic filing
+    History, // what was printed of the case, and what changed since
     Exit,
     KinWorksheet,
     AccountingWorksheet,
@@ -44,6 +46,13 @@ enum class Command {
     FindField,
     ReviewBeforeFiling, // the Review panel beside the page
     CaseFigures, // the Figures panel beside the page
+    CourtPaperPreview, // the preview of the court paper beside the page, shown or closed
+    Undo, // the last step of the case, or the typing in the focused field
+    Redo,
+    Cut,
+    Copy,
+    Paste,
+    SelectAll,
 };
 
 // One QAction per command, shared by the menus, the command bars and the shortcuts. Whether a
@@ -57,8 +66,8 @@ public:
     explicit CommandActions(QWidget *window);
 
     QAction *action(Command command) const { return m_actions.at(int(command)); }
-    // Whether the keys are the shortcut of a command: those win over what a field would do
-    // with the same keys (a line edit's Ctrl+E and Ctrl+U, say).
+    // Whether the keys are a shortcut of a command that can be used: those win over what a
+    // field would do with the same keys (a line edit's Ctrl+E and Ctrl+U, say).
     bool isShortcut(const QKeySequence &keys) const;
 
 private:

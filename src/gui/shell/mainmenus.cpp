@@ -39,11 +39,18 @@ MainMenus::MainMenus(QMainWindow *window, CommandActions &commands)
     m_file = addMenu(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
     addCommands(m_file, {Command::New, Command::Open, Command::Save, Command::SaveAs});
     m_file->addSeparator();
-    addCommands(m_file, {Command::PreviewPrint});
+    addCommands(m_file, {Command::PreviewPrint, Command::ExportForFiling, Command::History});
     m_recentSeparator = m_file->addSeparator();
     m_recentSeparator->setObjectName(QStringLiteral("N1"));
     m_exit = commands.action(Command::Exit);
     addCommands(m_file, {Command::Exit});
+
+    QMenu *edit = addMenu(nullptr, QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
+    addCommands(edit, {Command::Undo, Command::Redo});
+    edit->addSeparator();
+    addCommands(edit, {Command::Cut, Command::Copy, Command::Paste});
+    edit->addSeparator();
+    addCommands(edit, {Command::SelectAll});
 
     buildDisplayMenu(addMenu(nullptr, QStringLiteral("mnuDisplay"), QStringLiteral("&Display")));
     buildOptionsMenu(addMenu(nullptr, QStringLiteral("mnuOptions"), QStringLiteral("&Options")));
@@ -93,7 +100,9 @@ QMenu *MainMenus::addMenu(QMenu *parent, const QString &name, const QString &tex
 
 void MainMenus::buildDisplayMenu(QMenu *display)
 {
-    addCommands(display, {Command::FindField, Command::ReviewBeforeFiling, Command::CaseFigures});
+    addCommands(display,
+        {Command::FindField, Command::ReviewBeforeFiling, Command::CaseFigures,
+            Command::CourtPaperPreview});
     display->addSeparator();
     // The page commands of the tool bar, for the keyboard.
     addCommands(display, {Command::Prior, Command::Next, Command::Refresh, Command::Recalculate});

@@ -9,20 +9,28 @@
 #include "commandbars.h"
 #include "common/commandboundary.h"
 #include "common/userdialogs.h"
+#include "editcommands.h"
 #include "fieldfinder.h"
 #include "filecommands.h"
 #include "helpcommands.h"
+#include "history/historycommands.h"
 #include "mainmenus.h"
 #include "messages/commandaborted.h"
 #include "navigationtree.h"
 #include "optioncommands.h"
+#include "packet/packetcommands.h"
 #include "pages/copyforms.h"
 #include "pages/pagescreen.h"
+#include "pdf/converterpool.h"
+#include "pdfexport.h"
+#include "preview/previewdock.h"
 #include "printcommands.h"
 #include "recovery/recoverycopies.h"
 #include "recoverycommands.h"
+#include "review/reviewpanel.h"
 #include "review/reviewpanels.h"
 #include "treegivesway.h"
+#include "undohistory.h"
 #include "updatecheck.h"
 #include "updatesite.h"
 #include "userfolders.h"
@@ -94,6 +102,8 @@ TfrmMain::TfrmMain(const Folders &folders, UserDialogs &dialogs, QWidget *parent
     buildLayout();
     connectCommands();
     qApp->installEventFilter(this);
+    // The LibreOffice profiles of the PDF converters live under this program's settings folder.
+    ConverterPool::instance().setSettingsFolder(m_folders.settings);
     StartUp();
 }
 
@@ -135,11 +145,21 @@ void TfrmMain::buildLayout()
     m_copies = std::make_unique<CopyForms>(*this, *m_pages, this);
     m_files = std::make_unique<FileCommands>(m_document, *this);
     m_review = std::make_unique<ReviewPanels>(this, m_document, *m_pages, *this, m_dialogs);
+    // The paper beside the review: the whole height, to the right of the panels.
+    m_preview = new PreviewDock(m_document, *m_pages, m_folders, this);
+    splitDockWidget(m_review->reviewPanel(), m_preview, Qt::Horizontal);
+    m_preview->hide();
     m_print = std::make_unique<PrintCommands>(
+        m_document, *this, [this](const auto &papers) { m_review->showReviewOf(papers); });
+    m_history = std::make_unique<HistoryCommands>(m_document, *this, *m_files);
+    m_packet = std::make_unique<PacketCommands>(
         m_document, *this, [this](const auto &papers) { m_review->showReviewOf(papers); });
     m_options = std::make_unique<OptionCommands>(*this);
     m_help = std::make_unique<HelpCommands>(this, m_folders, m_dialogs);
     m_finder = std::make_unique<FieldFinder>(*this, m_document, *this, menuBar());
+    m_undo = std::make_unique<UndoHistory>(m_document, *this, *this);
+    m_edit = std::make_unique<EditCommands>(
+        *m_commands, *m_undo, m_menus->menu(QStringLiteral("mnuEdit")));
     const QString recoveryFolder = RecoveryFolderPath(m_folders.settings);
     m_autosave = std::make_unique<Autosave>(
         m_document, [this] { return ClientFileWithShownPage(store(), *m_pages); }, recoveryFolder,
@@ -161,6 +181,8 @@ void TfrmMain::connectCommands()
     on(Command::Save, [this] { m_files->Save(); });
     on(Command::SaveAs, [this] { m_files->SaveAs(); });
     on(Command::PreviewPrint, [this] { m_print->PreviewPrint(); });
+    on(Command::ExportForFiling, [this] { m_packet->ExportForFiling(); });
+    on(Command::History, [this] { m_history->ShowHistory(); });
     on(Command::Exit, [this] { close(); });
     on(Command::KinWorksheet, [this] { DisplayKinWorksheet(); });
     on(Command::AccountingWorksheet, [this] { DisplayAccountingWorksheet(); });
@@ -190,6 +212,19 @@ void TfrmMain::connectCommands()
     on(Command::FindField, [this] { m_finder->FindField(); });
     on(Command::ReviewBeforeFiling, [this] { m_review->showReview(); });
     on(Command::CaseFigures, [this] { m_review->showFigures(); });
+    on(Command::CourtPaperPreview, [this] {
+        m_preview->setVisible(m_preview->isHidden());
+        m_preview->raise();
+    });
+    connect(m_preview, &QDockWidget::visibilityChanged, this, [this] {
+        m_commands->action(Command::CourtPaperPreview)->setChecked(!m_preview->isHidden());
+    });
+    on(Command::Undo, [this] { m_edit->undo(); });
+    on(Command::Redo, [this] { m_edit->redo(); });
+    on(Command::Cut, [this] { m_edit->cut(); });
+    on(Command::Copy, [this] { m_edit->copy(); });
+    on(Command::Paste, [this] { m_edit->paste(); });
+    on(Command::SelectAll, [this] { m_edit->selectAll(); });
     on(Command::TableOfContents, [this] { m_help->TableofContentsClick(); });
     on(Command::Manual, [this] { m_help->Manual1Click(); });
     on(Command::Tutorial, [this] { m_help->TutorialClick(); });
@@ -284,6 +319,7 @@ void TfrmMain::StartUp()
     m_pages->setMagnification(m_settings.windowMagnification);
     m_pages->setFadeIn(m_settings.fadeInPages);
     m_review->showPanelsAsBefore(m_settings);
+    m_preview->showAsBefore(m_settings);
     m_document.setFileName(QString());
     m_document.setModified(false);
     runUpdateCheck();
@@ -344,6 +380,12 @@ void TfrmMain::setTreeWidth(int width)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    if (PdfExportRunning()) {
+        // LibreOffice is stopped; the export's window then says the PDF file was not written.
+        CancelPdfExport();
+        event->ignore();
+        return;
+    }
     bool mayClose = false;
     runCommand([this, &mayClose] { mayClose = m_files->SaveChangesFirst(); });
     if (!mayClose) {
@@ -526,6 +568,26 @@ void TfrmMain::recalculateAfterWorksheet()
 {
     m_pages->CompleteCalc();
     m_pages->panel()->update();
+}
+
+void TfrmMain::noteUserChange(int index)
+{
+    m_undo->recordStep(index);
+}
+
+void TfrmMain::noteWorksheetChanged(bool edited)
+{
+    // The window's rows are the case's at once, so that the step holds them.
+    saveOpenWorksheet();
+    if (edited)
+        m_undo->recordStep();
+    else
+        m_undo->followWithoutStep();
+}
+
+QList<QAction *> TfrmMain::editActions()
+{
+    return {m_commands->action(Command::Undo), m_commands->action(Command::Redo)};
 }
 
 void TfrmMain::applyMagnification(double magnification)

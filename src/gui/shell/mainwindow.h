@@ -24,16 +24,21 @@ class CaseFileWatcher;
 class CommandActions;
 class CommandBars;
 class CopyForms;
+class EditCommands;
 class FieldFinder;
 class FileCommands;
+class HistoryCommands;
+class PacketCommands;
 class HelpCommands;
 class MainMenus;
 class NavigationTree;
 class OptionCommands;
 class PageScreen;
+class PreviewDock;
 class PrintCommands;
 class RecoveryCommands;
 class ReviewPanels;
+class UndoHistory;
 class UserDialogs;
 
 // The program's one window and the owner of everything that lives as long as the program: the
@@ -56,12 +61,15 @@ public:
     void showToolBar() override;
     void showOverrideCommands(bool overrideShown, bool cancelShown) override;
     QMenu *pagePopupMenu() override;
+    void noteUserChange(int index) override;
 
     // WorksheetHost
     Worksheets &worksheets() override { return m_document.worksheets(); }
     void setModified(bool modified) override { m_document.setModified(modified); }
     double defaultHourlyRate() const override { return m_settings.defaultHourlyRate; }
     void recalculateAfterWorksheet() override;
+    void noteWorksheetChanged(bool edited) override;
+    QList<QAction *> editActions() override;
 
     // CommandWindow
     QWidget *dialogParent() override { return this; }
@@ -82,11 +90,18 @@ public:
     void setCurrentFileName(const QString &path) { m_document.setFileName(path); }
     FileCommands &fileCommands() { return *m_files; }
     PrintCommands &printCommands() { return *m_print; }
+    HistoryCommands &historyCommands() { return *m_history; }
+    PacketCommands &packetCommands() { return *m_packet; }
     OptionCommands &optionCommands() { return *m_options; }
     HelpCommands &helpCommands() { return *m_help; }
     FieldFinder &fieldFinder() { return *m_finder; }
+    // The case's undo stack, and the Edit menu's commands over it and the focused field.
+    UndoHistory &undoHistory() { return *m_undo; }
+    EditCommands &editCommands() { return *m_edit; }
     // The Review and Figures panels beside the page.
     ReviewPanels &reviewPanels() { return *m_review; }
+    // The court paper of the page shown, beside the page.
+    PreviewDock &previewDock() { return *m_preview; }
     Autosave &autosave() { return *m_autosave; }
     CaseFileWatcher &caseFileWatcher() { return *m_watcher; }
     RecoveryCommands &recoveryCommands() { return *m_recovery; }
@@ -162,10 +177,15 @@ private:
     std::unique_ptr<CopyForms> m_copies;
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<ReviewPanels> m_review;
+    PreviewDock *m_preview = nullptr;
     std::unique_ptr<PrintCommands> m_print;
+    std::unique_ptr<HistoryCommands> m_history;
+    std::unique_ptr<PacketCommands> m_packet;
     std::unique_ptr<OptionCommands> m_options;
     std::unique_ptr<HelpCommands> m_help;
     std::unique_ptr<FieldFinder> m_finder;
+    std::unique_ptr<UndoHistory> m_undo;
+    std::unique_ptr<EditCommands> m_edit; // follows m_undo's stack: goes first
     // They follow the case document and the file commands: they go first.
     std::unique_ptr<Autosave> m_autosave;
     std::unique_ptr<CaseFileWatcher> m_watcher;

@@ -8,6 +8,7 @@
 #include "documents/rtfdocument.h"
 #include "documents/wordprocessor.h"
 #include "documents/workfile.h"
+#include "history/historycommands.h"
 #include "pages/pagescreen.h"
 #include "pdfexport.h"
 #include "review/review.h"
@@ -86,8 +87,9 @@ void PrintCommands::sendToWordProcessor(const QList<const PrintBox *> &ticked)
             QStringLiteral("The forms could not be written. %1").arg(failure));
         return;
     }
-    m_window.dialogs().startWordProcessor(
-        workFile, folders.rtfWork, m_window.wordProcessorChoice().chosen());
+    if (m_window.dialogs().startWordProcessor(
+            workFile, folders.rtfWork, m_window.wordProcessorChoice().chosen()))
+        KeepSnapshotOfPrint(m_window, m_document, PrintAction::PreviewPrint, ticked);
 }
 
 QString PrintCommands::suggestedPdfPath() const
@@ -132,6 +134,7 @@ void PrintCommands::saveAsPdf(const QList<const PrintBox *> &ticked)
             QStringLiteral("The PDF file was not written. %1").arg(failure));
         return;
     }
+    KeepSnapshotOfPrint(m_window, m_document, PrintAction::SaveAsPdf, ticked, pdfPath);
     if (!m_window.dialogs().askYesNo(m_window.dialogParent(),
             QStringLiteral("The forms were saved as %1.\n\nOpen the PDF file now?")
                 .arg(QDir::toNativeSeparators(pdfPath))))

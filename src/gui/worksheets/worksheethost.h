@@ -1,7 +1,9 @@
 #pragma once
 #include "worksheets/worksheets.h"
 
+#include <QList>
 #include <QString>
+class QAction;
 class QWidget;
 
 namespace Tolvane5 {
@@ -19,6 +21,12 @@ public:
     virtual UserDialogs &dialogs() = 0; // the Yes/No questions go through the seam
     // Closing a worksheet: recalculate and refresh the page on screen (CompleteCalc with tag 0).
     virtual void recalculateAfterWorksheet() = 0;
+    // The window changed its rows (an entry saved, a row added, inserted or deleted, the
+    // worksheet cleared): a step that Undo can take back when `edited`; not edited, an entry
+    // nobody changed was saved again in the form the panel shows it.
+    virtual void noteWorksheetChanged(bool /*edited*/) { }
+    // The commands the window offers by their keys as the main window does (Undo and Redo).
+    virtual QList<QAction *> editActions() { return {}; }
 };
 
 // Shows the worksheet window of `kind` modally over `parent` and returns when it has closed

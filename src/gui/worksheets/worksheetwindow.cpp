@@ -1,5 +1,6 @@
 #include "worksheetwindow.h"
 
+#include "common/actionkeysfirst.h"
 #include "common/commandboundary.h"
 #include "common/dialogfont.h"
 #include "common/fittoscreen.h"
@@ -23,6 +24,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <stdexcept>
@@ -92,6 +94,10 @@ TfrmWorksheet::TfrmWorksheet(const WorksheetDesign &design, WorksheetHost &host,
     connect(qApp, &QApplication::focusChanged, this, &TfrmWorksheet::onFocusChanged);
 
     FormCreate();
+    // Undo and Redo reach the case from here too, by the same keys.
+    const QList<QAction *> edits = m_host.editActions();
+    addActions(edits);
+    GiveKeysToActions(this, edits);
     AssignDialogMnemonics(this);
     FitToScreen(*this);
 }
@@ -252,6 +258,16 @@ void TfrmWorksheet::guarded(quint16 offset, const std::function<void()> &step)
     }
 }
 
+bool TfrmWorksheet::ask(const QString &question)
+{
+    const bool yes = m_host.dialogs().askYesNo(this, question);
+    // The question's box had the keyboard: it comes back here, so that the window's keys
+    // (Ctrl+Z after a deletion) work at once.
+    if (isVisible())
+        activateWindow();
+    return yes;
+}
+
 void TfrmWorksheet::runCommand(const std::function<void()> &command)
 {
     RunCommand(m_host.dialogs(), this, command);
@@ -336,6 +352,19 @@ void TfrmWorksheet::LoadStringGrid()
     });
 }
 
+void TfrmWorksheet::ReloadStringGrid(int row)
+{
+    LoadStringGrid();
+    StringGrid->setSelectedRow(
+        rows().rowCount() > 0 ? std::clamp(row, 0, rows().rowCount() - 1) : -1);
+    updatePanelAvailability();
+    WorksheetNeedsUpdating = false;
+    if (selectedRow() >= 0)
+        RowToPanel();
+    else
+        ClearPanel();
+}
+
 void TfrmWorksheet::SaveStringGrid()
 {
     guarded(kSaveStringGrid, [this] {
@@ -369,11 +398,14 @@ bool TfrmWorksheet::SaveEntry()
         return true; // no row holds an entry until Add or Insert makes one
     if (pnlEntry->refuseEntry())
         return false;
+    // Saving a panel nobody edited only writes the row in the form the panel shows it: no step.
+    const bool edited = WorksheetNeedsUpdating;
     m_model->setRow(row, pnlEntry->rowWithEntry(rows().row(row)));
     m_host.setModified(true);
     WorksheetNeedsUpdating = false;
     RowToPanel();
     SaveStringGrid();
+    m_host.noteWorksheetChanged(edited);
     return true;
 }
 
@@ -454,7 +486,7 @@ void TfrmWorksheet::selectFormattedField(QWidget *field)
 
 bool TfrmWorksheet::askToSaveEntry()
 {
-    if (WorksheetNeedsUpdating && m_host.dialogs().askYesNo(this, kSaveEntryQuestion))
+    if (WorksheetNeedsUpdating && ask(kSaveEntryQuestion))
         return SaveEntry();
     return true;
 }
@@ -476,14 +508,18 @@ void TfrmWorksheet::Navigate(NavigatorMove move)
 
 void TfrmWorksheet::AddClick()
 {
-    if (askToSaveEntry())
-        showNewRow(m_model->addRow());
+    if (!askToSaveEntry())
+        return;
+    showNewRow(m_model->addRow());
+    m_host.noteWorksheetChanged(true);
 }
 
 void TfrmWorksheet::InsertClick()
 {
-    if (askToSaveEntry())
-        showNewRow(m_model->insertRowAt(selectedRow()));
+    if (!askToSaveEntry())
+        return;
+    showNewRow(m_model->insertRowAt(selectedRow()));
+    m_host.noteWorksheetChanged(true);
 }
 
 void TfrmWorksheet::showNewRow(int row)
@@ -504,7 +540,7 @@ void TfrmWorksheet::DeleteClick()
     const int row = selectedRow();
     if (row < 0)
         return;
-    if (!m_host.dialogs().askYesNo(this, kDeleteRowQuestion))
+    if (!ask(kDeleteRowQuestion))
         return;
     const int next = m_model->deleteRowAt(row);
     StringGrid->setSelectedRow(next);
@@ -515,16 +551,18 @@ void TfrmWorksheet::DeleteClick()
         RowToPanel();
     else
         ClearPanel();
+    m_host.noteWorksheetChanged(true);
 }
 
 void TfrmWorksheet::ClearWorksheetClick()
 {
-    if (!m_host.dialogs().askYesNo(this, kClearTableQuestion))
+    if (!ask(kClearTableQuestion))
         return;
     StringGrid->setSelectedRow(m_model->clearToOneRow());
     updatePanelAvailability();
     ClearPanel();
     WorksheetNeedsUpdating = false;
+    m_host.noteWorksheetChanged(true);
 }
 
 void TfrmWorksheet::updatePanelAvailability()

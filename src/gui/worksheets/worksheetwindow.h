@@ -50,6 +50,9 @@ public:
     bool WorksheetNeedsUpdating = false; // the panel holds an edit not yet saved into the grid
 
     void LoadStringGrid();
+    // Shows the host's rows again with `row` selected (clamped to the rows there are), the
+    // panel filled from it: an undo changed them.
+    void ReloadStringGrid(int row);
     // Puts the window's rows into the host's grid.
     void SaveStringGrid();
     // False when a field holds a figure or date that cannot be read, or a text longer than the
@@ -113,6 +116,8 @@ private:
     // Runs one step; a failure is reported with its code and the window stays usable.
     void guarded(quint16 offset, const std::function<void()> &step);
     quint16 code(quint16 offset) const { return quint16(m_design.failureCodes + offset); }
+    // Asks a Yes/No question of the window.
+    bool ask(const QString &question);
     // Runs a command of the window at the command boundary.
     void runCommand(const std::function<void()> &command);
 
