@@ -95,6 +95,11 @@ private slots:
         QCOMPARE(papers.at(1).documentTitle(),
             u"Form 14.0 Application to Approve Settlement and Distribution"_s);
         QCOMPARE(papers.at(5).documentTitle(), u"Confidential Personal Information: Ann Doe"_s);
+        // The export's list names the papers as the files do, not as the print selection
+        // shortens them ("Form 22. 0 Application to Settle a Minor's Claim ...").
+        QCOMPARE(PaperHeading(*FindPrintBox(u"22_0"_s)),
+            u"Form 22.0 Application to Settle a Minor's Claim"_s);
+        QCOMPARE(PaperHeading(*FindPrintBox(u"Retainer"_s)), u"Retainer Agreement"_s);
         QCOMPARE(papers.at(7).copy, 2);
         for (const PacketPaper &paper : papers)
             QCOMPARE(paper.confidential, paper.fileName.contains(u"CONFIDENTIAL"_s));

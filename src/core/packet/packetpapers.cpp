@@ -40,6 +40,12 @@ QString TitleOf(const PrintBox &box)
     return title.trimmed();
 }
 
+// "Form 14.0 Application to Approve ...", or the title alone for a paper without a number.
+QString Heading(const QString &formNumber, const QString &title)
+{
+    return formNumber.isEmpty() ? title : QStringLiteral("Form %1 %2").arg(formNumber, title);
+}
+
 QString PaperFileName(const PacketPaper &paper, const QString &caseNumber)
 {
     QStringList parts {FileNamePart(caseNumber)};
@@ -90,9 +96,7 @@ PacketCase PacketCaseOf(const TAnswer &store, const QString &clientFileName)
 
 QString PacketPaper::documentTitle() const
 {
-    QString text = title;
-    if (!formNumber.isEmpty())
-        text = QStringLiteral("Form %1 %2").arg(formNumber, title);
+    QString text = Heading(formNumber, title);
     if (!person.isEmpty())
         text += QStringLiteral(": ") + person;
     return text;
@@ -129,6 +133,11 @@ QList<PacketPaper> PacketPapers(
     }
     MakeFileNamesUnique(papers, caseNumber);
     return papers;
+}
+
+QString PaperHeading(const PrintBox &box)
+{
+    return Heading(FormNumberOf(box), TitleOf(box));
 }
 
 bool IsConfidentialPaper(const PrintBox &box)

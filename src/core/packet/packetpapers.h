@@ -53,6 +53,10 @@ struct PacketPaper
 QList<PacketPaper> PacketPapers(
     const TAnswer &store, const QList<const PrintBox *> &ticked, const QString &caseNumber);
 
+// How the export lists the paper of a box: its form number and title as the files name them
+// ("Form 22.0 Application to Settle a Minor's Claim"), or its title alone.
+QString PaperHeading(const PrintBox &box);
+
 // Whether a box of the print selection prints confidential sheets (personal identifiers), which
 // are filed apart from the public case file.
 bool IsConfidentialPaper(const PrintBox &box);

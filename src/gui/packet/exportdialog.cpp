@@ -32,7 +32,7 @@ constexpr int kBoxName = Qt::UserRole;
 
 QString PaperText(const PrintBox &box)
 {
-    QString text = QString::fromUtf16(box.caption);
+    QString text = PaperHeading(box);
     if (IsConfidentialPaper(box))
         text += QStringLiteral(" (filed apart: a file per sheet, never in the complete file)");
     return text;
