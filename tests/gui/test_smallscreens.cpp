@@ -119,6 +119,12 @@ void TestSmallScreens::aFieldShowsWithItsLabel()
     // the labels on its left (a field shown by its right edge would push them all out).
     QTRY_VERIFY(shownAt(judge) >= viewport / 2);
     QVERIFY(shownAt(judge) + std::min(judge->width(), 160) <= viewport);
+    // The panel closed, the page has room again: the labels come back into view.
+    const int scrolled = scrollBox->horizontalScrollBar()->value();
+    main->findChild<QDockWidget *>(u"dockReview"_s)->hide();
+    QTRY_VERIFY(scrollBox->horizontalScrollBar()->value() < scrolled);
+    QVERIFY(shownAt(judge) >= 0
+        && shownAt(judge) + std::min(judge->width(), 160) <= scrollBox->viewport()->width());
 }
 
 QTEST_MAIN(TestSmallScreens)

@@ -91,6 +91,7 @@ PageScreen::PageScreen(PageHost &host, QWidget *parent)
 {
     m_scrollBox->setObjectName(QStringLiteral("VertScrollBox1"));
     m_scrollBox->setWidgetResizable(false);
+    m_scrollBox->viewport()->installEventFilter(this);
     m_fadeIn->setPropertyName("opacity");
     m_fadeIn->setStartValue(1.0);
     m_fadeIn->setEndValue(0.0);
@@ -655,6 +656,15 @@ bool PageScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_clearing || m_stopped)
         return false;
+    // A panel beside the page opened or closed: the field with the focus is placed anew, so
+    // the labels come back into view when there is room for them again.
+    if (watched == m_scrollBox->viewport() && event->type() == QEvent::Resize) {
+        if (QWidget *focused = QApplication::focusWidget();
+            focused && panel()->isAncestorOf(focused))
+            QTimer::singleShot(
+                0, focused, [this, focused] { showFieldStartWithItsLabel(focused); });
+        return false;
+    }
     const int wiring = m_wiring.value(watched);
     if (!wiring)
         return false;
