@@ -28,10 +28,29 @@ class TestSmallScreens : public QObject
     Q_OBJECT
 
 private slots:
+    void mainWindowFitsTheScreen();
     void worksheetWindowsFitAndScroll();
     void dialogsWithALayoutShrink();
     void aFieldShowsWithItsLabel();
 };
+
+void TestSmallScreens::mainWindowFitsTheScreen()
+{
+    TestInstallation installation;
+    FakeDialogs dialogs;
+    auto main = ShowMainWindow(installation.folders, dialogs);
+    // The window of a narrow screen is 800 pixels wide, wider than a screen of 640: it takes
+    // the screen's width then, with the menus in view, and no more than its height.
+    const QRect room = main->screen()->availableGeometry();
+    const QRect window = main->frameGeometry();
+    QVERIFY2(room.contains(window),
+        qPrintable(u"the window %1 x %2 at %3, %4 on a screen of %5 x %6"_s.arg(window.width())
+                       .arg(window.height())
+                       .arg(window.x())
+                       .arg(window.y())
+                       .arg(room.width())
+                       .arg(room.height())));
+}
 
 void TestSmallScreens::worksheetWindowsFitAndScroll()
 {

@@ -367,8 +367,13 @@ void TfrmMain::fitTreeToPage()
 void TfrmMain::fitToScreen(const QRect &screen)
 {
     const MainWindowSize size = MainWindowSizeForScreen(screen.width(), screen.height());
-    resize(size.width, size.height);
-    move(screen.x() + size.left, screen.y() + std::max(0, (screen.height() - size.height) / 2));
+    // A screen narrower than the narrowest window (a laptop's 1280 x 720 at 200 % is 640 wide)
+    // gets a window of its own width, with the menus in view, not one hanging over both edges.
+    const QSize frame = frameGeometry().size() - this->size(); // known once the window shows
+    const QSize fitted = QSize(size.width, size.height).boundedTo(screen.size() - frame);
+    resize(fitted);
+    move(screen.x() + std::clamp(size.left, 0, screen.width() - fitted.width() - frame.width()),
+        screen.y() + std::max(0, (screen.height() - fitted.height()) / 2));
     setTreeWidth(size.treeWidth);
 }
 
