@@ -1,6 +1,6 @@
 """Form 22.3, verification of receipt and deposit (page 12): the financial institution's own
 statement, one copy per deposit."""
-from blocks_minors import option, signature_cell
+from blocks_minors import blank, option, signature_cell
 from rtf_house import template as rtf
 from screen_builder import Screen
 from template_builder import amount, caption, date, footer, numbered, par, text
@@ -45,7 +45,7 @@ def template():
         numbered(1, r"On %s it received and deposited the sum of \b $%s\b0  in a %s, account "
                     r"number ending in %s, in the name of %s." % (date(9), amount(8), text(10),
                                                                    text(11), text(12))),
-        numbered(2, "Maturity date, if the deposit is a certificate of deposit: %s." % text(16),
+        numbered(2, "Maturity date, if the deposit is a certificate of deposit: %s." % blank(16),
                  after=120),
         option(13, "It has received a copy of the entry of this court of %s that orders the "
                    "deposit." % date(4), left=0),

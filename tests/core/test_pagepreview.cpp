@@ -29,6 +29,7 @@ private slots:
     void laterCopyPrintsFromItsOwnTemplateWithItsOwnAnswers();
     void markedAnswerIsHighlightedWhereItPrints();
     void missingTemplateNamesTheFile();
+    void emptyFillInsLeaveNoBarePunctuation();
 };
 
 void TestPagePreview::paperOfPageCopy_data()
@@ -116,6 +117,31 @@ void TestPagePreview::missingTemplateNamesTheFile()
         QVERIFY2(error.message().contains(u"PAGE20.RTF"_s, Qt::CaseInsensitive),
             qPrintable(error.message()));
     }
+}
+
+void TestPagePreview::emptyFillInsLeaveNoBarePunctuation()
+{
+    // A fill-in the lawyer leaves empty because it does not apply (a deposit that is no
+    // certificate of deposit has no maturity date) still stands on a line: "...: ." would read
+    // as a slip on a court paper.
+    CalcCase c;
+    const QList<std::pair<int, QString>> deposit {{Page12::CourtCounty, u"Delaware"_s},
+        {Page12::CaseNumber, u"2025 MS 00128"_s}, {Page12::CaptionName, u"Emma R. Kowalczyk"_s},
+        {Page12::CaptionMatter, u"In re: Emma R. Kowalczyk, a Minor"_s},
+        {Page12::EntryDate, u"05/02/2025"_s}, {Page12::InstitutionName, u"Olentangy Bank"_s},
+        {Page12::InstitutionStreet, u"88 North Sandusky Street"_s},
+        {Page12::InstitutionCity, u"Delaware, Ohio 43015"_s},
+        {Page12::AmountDeposited, u"16911.42"_s}, {Page12::DepositDate, u"05/09/2025"_s},
+        {Page12::AccountType, u"savings account"_s}, {Page12::AccountLastDigits, u"4471"_s},
+        {Page12::AccountHolder, u"Emma R. Kowalczyk"_s}, {Page12::OfficerName, u"Ann Lee"_s},
+        {Page12::OfficerTitle, u"Branch Manager"_s},
+        {Page12::InstitutionPhone, u"(740) 555-0100"_s}, {Page12::SigningDate, u"05/09/2025"_s}};
+    for (const auto &[index, text] : deposit)
+        c.set(12, index, text);
+    const QString rtf = PagePaperRtf(c.store(), 12, 0, kTemplates, kPageData);
+    static const QRegularExpression bare(QStringLiteral(R"((, ,| and ,|: \.|No\. \.))"));
+    const QRegularExpressionMatch found = bare.match(rtf);
+    QVERIFY2(!found.hasMatch(), qPrintable(rtf.mid(found.capturedStart() - 60, 65)));
 }
 
 QTEST_GUILESS_MAIN(TestPagePreview)
