@@ -4,6 +4,7 @@
 // from fixture templates of a form's size, so the document has all its pages.
 
 #include "calc/calculate.h"
+#include "corebenchmain.h"
 #include "stresscase.h"
 
 #include "answers/casedata.h"
@@ -15,7 +16,6 @@
 #include "messages/reporterror.h"
 #include "settings/folders.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -253,14 +253,7 @@ BENCHMARK(BM_PrintEveryFormToRtf)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::k
 
 } // namespace
 
-// The installed templates are found beside the program, which needs the application object.
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunCoreBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 // 1.0 s and a quarter of the one-shot time for the example, and half of it for the stress case.
 
 #include "calc/calculate.h"
+#include "corebenchmain.h"
 #include "stresscase.h"
 
 #include "answers/casedata.h"
@@ -20,7 +21,6 @@
 #include "pdf/rtfchunks.h"
 #include "settings/folders.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QTemporaryDir>
 
@@ -188,14 +188,7 @@ BENCHMARK(BM_Warm)->Arg(Stress)->Iterations(2)->Unit(benchmark::kMillisecond)->U
 
 } // namespace
 
-// The installed templates and the converter's helper are found beside the program.
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunCoreBenchmarks(argc, argv);
 }

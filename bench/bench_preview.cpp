@@ -11,18 +11,17 @@
 // nor is the recovery copy. Runs offscreen with LibreOffice; state.range(0) is 1 for the stress
 // case, 0 for the example.
 
+#include "guibench.h"
 #include "stresscase.h"
 
 #include "answers/pagecatalogue.h"
 #include "case/casedocument.h"
-#include "common/userdialogs.h"
 #include "documents/pagepreview.h"
 #include "pages/pagebinding.h"
 #include "pages/pagescreen.h"
 #include "preview/paperview.h"
 #include "preview/previewdock.h"
 #include "settings/folders.h"
-#include "shell/applicationlook.h"
 #include "shell/autosave.h"
 #include "shell/casefile.h"
 #include "shell/mainwindow.h"
@@ -47,19 +46,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SilentDialogs : public UserDialogs
-{
-public:
-    SaveChoice askToSaveChanges(QWidget *) override { return SaveChoice::No; }
-    bool askYesNo(QWidget *, const QString &) override { return false; }
-    QString chooseFileToOpen(QWidget *, const FileDialogRequest &) override { return {}; }
-    QString chooseFileToSave(QWidget *, const FileDialogRequest &) override { return {}; }
-    int runDialog(QDialog &) override { return 0; }
-    void showReport(const ErrorReport &report) override { failure = report.message; }
-    void showFailure(QWidget *, const QString &text) override { failure = text; }
-    QString failure;
-};
-
 struct Installation
 {
     QTemporaryDir root;
@@ -71,9 +57,7 @@ struct Installation
         QFile::copy(QStringLiteral(TOLVANE5_BIN_DIR "/default.tl5"),
             root.filePath(u"program/default.tl5"_s));
         folders = Folders::ForProgramFolder(QStringLiteral(TOLVANE5_BIN_DIR));
-        folders.settings = root.filePath(u"settings"_s);
-        folders.clientFiles = folders.settings + u"/Files"_s;
-        folders.rtfWork = folders.clientFiles + u"/RTF"_s;
+        UseScratchSettings(folders, root);
     }
 };
 
@@ -289,11 +273,5 @@ BENCHMARK(BM_PreviewAfterLeavingAField)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    InstallApplicationLook(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

@@ -5,13 +5,12 @@
 // offscreen, with the window active as on the desktop; the counter "calculations" is how often
 // the case was calculated for one display.
 
+#include "guibench.h"
 #include "stresscase.h"
 
 #include "case/casedocument.h"
-#include "common/userdialogs.h"
 #include "pages/pagescreen.h"
 #include "settings/folders.h"
-#include "shell/applicationlook.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>
@@ -26,20 +25,6 @@
 using namespace Tolvane5;
 
 namespace {
-
-// No dialog is expected while pages are shown; a failure ends the benchmark with its text.
-class SilentDialogs : public UserDialogs
-{
-public:
-    SaveChoice askToSaveChanges(QWidget *) override { return SaveChoice::No; }
-    bool askYesNo(QWidget *, const QString &) override { return false; }
-    QString chooseFileToOpen(QWidget *, const FileDialogRequest &) override { return {}; }
-    QString chooseFileToSave(QWidget *, const FileDialogRequest &) override { return {}; }
-    int runDialog(QDialog &) override { return 0; }
-    void showReport(const ErrorReport &report) override { failure = report.message; }
-    void showFailure(QWidget *, const QString &text) override { failure = text; }
-    QString failure;
-};
 
 QString widget(const QString &cls, const QString &name, QRect g, const QString &inner)
 {
@@ -129,9 +114,7 @@ struct Installation
             root.filePath(u"program/default.tl5"_qs));
         folders = Folders::ForProgramFolder(root.filePath(u"program"_qs));
         folders.pageScreens = screens;
-        folders.settings = root.filePath(u"settings"_qs);
-        folders.clientFiles = folders.settings + u"/Files"_qs;
-        folders.rtfWork = folders.clientFiles + u"/RTF"_qs;
+        UseScratchSettings(folders, root);
     }
 };
 
@@ -184,11 +167,5 @@ BENCHMARK(BM_ShowPage)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    InstallApplicationLook(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv);
 }

@@ -3,8 +3,8 @@
 #include "common/dialogfont.h"
 #include "common/fittoscreen.h"
 #include "common/mnemonics.h"
+#include "common/paperchoices.h"
 #include "documents/printplan.h"
-#include "documents/printpresets.h"
 #include "packet/filingpacket.h"
 #include "packet/packetpapers.h"
 
@@ -59,28 +59,14 @@ TfrmExportForFiling::TfrmExportForFiling(const QString &attorney, QWidget *paren
     layout->addWidget(hint);
 
     // The papers a lawyer files in each kind of case, one click each; Select All and Clear.
-    auto *choices = new QHBoxLayout;
-    for (const PrintPreset &preset : PrintPresets()) {
-        auto *button = new QPushButton(QString::fromUtf16(preset.name), this);
-        button->setObjectName(QStringLiteral("btnPreset") + PresetKey(preset));
-        button->setToolTip(QStringLiteral("Tick the papers a lawyer files in this kind of case"));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, &preset] { tickOnly(preset.boxes); });
-        choices->addWidget(button);
-        presetButtons.append(button);
-    }
-    choices->addStretch(1);
-    btnSelectAll = new QPushButton(QStringLiteral("Select All"), this);
-    btnSelectAll->setObjectName(QStringLiteral("btnSelectAll"));
-    btnClear = new QPushButton(QStringLiteral("Clear"), this);
-    btnClear->setObjectName(QStringLiteral("btnClear"));
-    for (QPushButton *button : {btnSelectAll, btnClear}) {
-        button->setAutoDefault(false);
-        choices->addWidget(button);
-    }
+    const PaperChoices choices
+        = MakePaperChoices(this, [this](const QStringList &boxes) { tickOnly(boxes); });
+    presetButtons = choices.presets;
+    btnSelectAll = choices.selectAll;
+    btnClear = choices.clear;
     connect(btnSelectAll, &QPushButton::clicked, this, &TfrmExportForFiling::SelectAll);
     connect(btnClear, &QPushButton::clicked, this, &TfrmExportForFiling::Clear);
-    layout->addLayout(choices);
+    layout->addLayout(choices.row);
 
     // The papers in the order of the court file, which is the order of the complete file.
     lstPapers = new QListWidget(this);

@@ -2,6 +2,7 @@
 
 #include "case/casedocument.h"
 #include "common/userdialogs.h"
+#include "common/workerthread.h"
 #include "exportdialog.h"
 #include "history/historycommands.h"
 #include "packet/filingpacket.h"
@@ -16,9 +17,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QThread>
 #include <QUrl>
 
 #include <atomic>
@@ -111,15 +110,8 @@ void PacketCommands::startExport(TfrmExportForFiling &dialog)
     const QMetaObject::Connection cancel = QObject::connect(&dialog,
         &TfrmExportForFiling::cancelRequested, &dialog, [cancelled] { *cancelled = true; });
     PacketResult result;
-    std::unique_ptr<QThread> worker(QThread::create(
-        [packet, options, &result] { result = WritePreparedPacket(*packet, options); }));
-    QEventLoop waiting;
-    // Queued to this thread, so an export that ends before the loop runs still ends it.
-    QObject::connect(
-        worker.get(), &QThread::finished, &waiting, &QEventLoop::quit, Qt::QueuedConnection);
-    worker->start();
-    waiting.exec();
-    worker->wait();
+    RunWhileWindowsStayAlive(
+        [packet, options, &result] { result = WritePreparedPacket(*packet, options); });
     // The progress the worker posted last is shown before the end.
     QCoreApplication::sendPostedEvents(&dialog);
     QObject::disconnect(cancel);

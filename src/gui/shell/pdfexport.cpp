@@ -1,20 +1,18 @@
 #include "pdfexport.h"
 
 #include "common/busycursor.h"
+#include "common/workerthread.h"
 #include "documents/pdfconversion.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <atomic>
 #include <exception>
-#include <memory>
 
 namespace Tolvane5 {
 
@@ -114,20 +112,13 @@ QString ConvertToPdfShowingProgress(QWidget *parent, const QString &rtfPath, con
             Qt::QueuedConnection);
     };
     QString failure;
-    std::unique_ptr<QThread> worker(QThread::create([&failure, &options, rtfPath, pdfPath] {
+    RunWhileWindowsStayAlive([&failure, &options, rtfPath, pdfPath] {
         try {
             failure = ConvertRtfToPdf(rtfPath, pdfPath, options);
         } catch (const std::exception &error) {
             failure = QString::fromLocal8Bit(error.what());
         }
-    }));
-    QEventLoop waiting;
-    // Queued to this thread, so a conversion that ends before the loop runs still ends it.
-    QObject::connect(
-        worker.get(), &QThread::finished, &waiting, &QEventLoop::quit, Qt::QueuedConnection);
-    worker->start();
-    waiting.exec();
-    worker->wait();
+    });
     progress.finish();
     g_running = nullptr;
     return failure;

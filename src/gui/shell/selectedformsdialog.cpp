@@ -3,8 +3,8 @@
 #include "common/dialogfont.h"
 #include "common/fittoscreen.h"
 #include "common/mnemonics.h"
+#include "common/paperchoices.h"
 #include "documents/printplan.h"
-#include "documents/printpresets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,28 +36,14 @@ TfrmSelectedForms::TfrmSelectedForms(QWidget *parent)
     hint->setWordWrap(true);
     layout->addWidget(hint);
     // The papers a lawyer files in each kind of case, one click each; Select All and Clear.
-    auto *choices = new QHBoxLayout;
-    for (const PrintPreset &preset : PrintPresets()) {
-        auto *button = new QPushButton(QString::fromUtf16(preset.name), this);
-        button->setObjectName(QStringLiteral("btnPreset") + PresetKey(preset));
-        button->setToolTip(QStringLiteral("Tick the papers a lawyer files in this kind of case"));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, &preset] { tickOnly(preset.boxes); });
-        choices->addWidget(button);
-        presetButtons.append(button);
-    }
-    choices->addStretch(1);
-    btnSelectAll = new QPushButton(QStringLiteral("Select All"), this);
-    btnSelectAll->setObjectName(QStringLiteral("btnSelectAll"));
-    btnClear = new QPushButton(QStringLiteral("Clear"), this);
-    btnClear->setObjectName(QStringLiteral("btnClear"));
-    for (QPushButton *button : {btnSelectAll, btnClear}) {
-        button->setAutoDefault(false);
-        choices->addWidget(button);
-    }
+    const PaperChoices choices
+        = MakePaperChoices(this, [this](const QStringList &boxes) { tickOnly(boxes); });
+    presetButtons = choices.presets;
+    btnSelectAll = choices.selectAll;
+    btnClear = choices.clear;
     connect(btnSelectAll, &QPushButton::clicked, this, &TfrmSelectedForms::SelectAll);
     connect(btnClear, &QPushButton::clicked, this, &TfrmSelectedForms::Clear);
-    layout->addLayout(choices);
+    layout->addLayout(choices.row);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     const QStringList tabs = PrintSelectionTabs();
